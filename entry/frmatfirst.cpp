@@ -1,0 +1,399 @@
+#include "frmatfirst.h"
+
+#include "clicklabel.h"
+#include "compatibility.h"
+#include "messagebox.h"
+#include "modbiorhythm.h"
+#include "modhelp.h"
+#include "programicon.h"
+#include "twips.h"
+#include "valuetypes.h"
+
+#include <QColorDialog>
+#include <QDateEdit>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+
+#include <limits>
+
+using modBiorhythm::twipsRect;
+using modBiorhythm::twipsToPixels;
+
+namespace {
+
+const QColor windowBackground(0x40, 0x00, 0x00);
+const QColor captionBlue(0x6C, 0xB1, 0xFD);
+const QColor linkOrange(0xFF, 0x80, 0x00);
+const QColor swatchOrange(0xFF, 0xC7, 0x06);
+
+const QString couple = QStringLiteral("You have chosen to enter details for a ") + QStringLiteral(" COUPLE");
+const QString limitMessage = QStringLiteral("You Reach The Limit Of Selecting Members") + QChar(13)
+    + QStringLiteral("You Cannot Accept Further Member");
+
+const QString cobrandOffer = QStringLiteral(
+    "Co-brand this software for your site.  Increase loyalty and traffic to your site. "
+    "Put your site's name &  link here. See \"Help\" for details.    "
+    "Click Here for more info on co-branding.");
+const QString fullBrandOffer = QStringLiteral(
+    "Home Business Opportunity. Start your own Internet business and make money online. "
+    "Get this software fully branded for your website. Click here for more details.");
+
+template <typename Widget>
+Widget *named(Widget *widget, const char *name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QFont designFont(double points, bool bold = false, bool underline = false)
+{
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+void setForeground(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget->setPalette(palette);
+}
+
+void setBackground(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+// A label that sizes itself to its text, anchored at its top left corner.
+void setAutoSizeCaption(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->adjustSize();
+}
+
+void placeAutoSize(QLabel *label, const QString &text, int leftTwips, int topTwips, const QColor &color,
+                   bool bold = false)
+{
+    label->setTextFormat(Qt::PlainText);
+    setForeground(label, color);
+    if (bold)
+        label->setFont(designFont(8.25, true));
+    label->move(twipsToPixels(leftTwips), twipsToPixels(topTwips));
+    setAutoSizeCaption(label, text);
+}
+
+// A label with a designed box whose text wraps; where the system font needs
+// more lines than the design, the box grows downwards rather than cut a line.
+void placeWrapped(QLabel *label, const QString &text, const QRect &box)
+{
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setText(text);
+    label->setGeometry(box.x(), box.y(), box.width(), qMax(box.height(), label->heightForWidth(box.width())));
+}
+
+void placeButton(QPushButton *button, const QString &text, const QRect &box, bool bold = false)
+{
+    button->setText(text);
+    button->setGeometry(box);
+    button->setAutoDefault(true);
+    if (bold)
+        button->setFont(designFont(8.25, true));
+}
+
+void setUpDatePicker(QDateEdit *picker, const QRect &box)
+{
+    picker->setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
+    picker->setDisplayFormat(modBiorhythm::fourDigitYearFormat(QLocale()));
+    picker->setCalendarPopup(true);
+    picker->setGeometry(box);
+}
+
+// Option buttons keep the system's button face, as their design leaves it.
+void placeOption(QRadioButton *option, const QString &text, const QRect &box)
+{
+    option->setText(text);
+    option->setGeometry(box);
+    setBackground(option, option->palette().color(QPalette::Button));
+    setForeground(option, option->palette().color(QPalette::ButtonText));
+}
+
+QAction *addPageLink(QWidget *menu, const char *name, const QString &text, const QString &pageKey)
+{
+    QAction *action = named(new QAction(text, menu), name);
+    menu->addAction(action);
+    QObject::connect(action, &QAction::triggered, action, [pageKey] { modHelp::OpenWebPage(pageKey); });
+    return action;
+}
+
+} // namespace
+
+frmAtFirst::frmAtFirst(modBiorhythm::SharedState &state, QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowCloseButtonHint)
+    , m_state(state)
+    , m_client(new QWidget(this))
+    , Label14(named(new QLabel(m_client), "Label14"))
+    , Label6(named(new QLabel(m_client), "Label6"))
+    , lblDisp1(named(new QLabel(m_client), "lblDisp1"))
+    , lblDisp3(named(new QLabel(m_client), "lblDisp3"))
+    , lblDisp2(named(new QLabel(m_client), "lblDisp2"))
+    , lblVisitorName(named(new QLabel(m_client), "lblVisitorName"))
+    , txtVisitorName(named(new QLineEdit(m_client), "txtVisitorName"))
+    , lblDoB(named(new QLabel(m_client), "lblDoB"))
+    , dtpDob(named(new QDateEdit(QDate(2006, 12, 26), m_client), "dtpDob"))
+    , lblChooseColor(named(new QLabel(m_client), "lblChooseColor"))
+    , Picture1(named(new ClickLabel(m_client), "Picture1"))
+    , lblSex(named(new QLabel(m_client), "lblSex"))
+    , optMale(named(new QRadioButton(m_client), "optMale"))
+    , optFemale(named(new QRadioButton(m_client), "optFemale"))
+    , lblReportDate(named(new QLabel(m_client), "lblReportDate"))
+    , dtpReportDate(named(new QDateEdit(m_client), "dtpReportDate"))
+    , cmdSave(named(new QPushButton(m_client), "cmdSave"))
+    , cmdSubmit(named(new QPushButton(m_client), "cmdSubmit"))
+    , cmdShowBioRythm(named(new QPushButton(m_client), "cmdShowBioRythm"))
+    , cmdBackToBio(named(new QPushButton(m_client), "cmdBackToBio"))
+    , cmdSelectAll(named(new QPushButton(m_client), "cmdSelectAll"))
+    , cmdDeselectAll(named(new QPushButton(m_client), "cmdDeselectAll"))
+    , cmdSaveInfo(named(new QPushButton(m_client), "cmdSaveInfo"))
+    , cmdRecallInfo(named(new QPushButton(m_client), "cmdRecallInfo"))
+    , fraFullBrand(named(new QFrame(m_client), "fraFullBrand"))
+    , lblCobrand(named(new ClickLabel(fraFullBrand), "lblCobrand"))
+    , lblFullBrand(named(new ClickLabel(fraFullBrand), "lblFullBrand"))
+{
+    setObjectName(QStringLiteral("frmAtFirst"));
+    setWindowTitle(modHelp::windowCaption);
+    setWindowIcon(programIcon());
+    setCentralWidget(m_client);
+    m_client->setFixedSize(twipsToPixels(7095), twipsToPixels(5430));
+    m_client->setFont(designFont(8.25));
+    setBackground(m_client, windowBackground);
+
+    placeWrapped(Label14, QStringLiteral("Talk biorhythms with other users at the Halvex Softwares forum"),
+                 twipsRect(1110, 0, 4950, 435));
+    Label14->setAlignment(Qt::AlignCenter);
+    Label14->setFont(designFont(8.25, true, true));
+    setForeground(Label14, linkOrange);
+    Label14->setCursor(Qt::PointingHandCursor);
+
+    placeWrapped(Label6,
+                 QStringLiteral("Enter your personal details here. You can also choose to save your personal "
+                                "details by clicking on Save Information."),
+                 twipsRect(240, 600, 6735, 375));
+    setForeground(Label6, Qt::white);
+
+    placeAutoSize(lblDisp1, QString(), 240, 1290, captionBlue, true);
+    placeAutoSize(lblDisp3, QString(), 240, 1575, captionBlue, true);
+    placeAutoSize(lblDisp2, QString(), 240, 1845, captionBlue, true);
+    placeAutoSize(lblVisitorName, QStringLiteral("Person's Name"), 240, 2280, captionBlue);
+    placeAutoSize(lblDoB, QStringLiteral("Date of Birth"), 240, 2715, captionBlue);
+    placeAutoSize(lblChooseColor, QStringLiteral("Choose Color"), 4200, 2715, swatchOrange);
+    placeAutoSize(lblSex, QStringLiteral("Sex"), 240, 3150, captionBlue);
+    placeAutoSize(lblReportDate, QStringLiteral("Report Date"), 240, 3570, captionBlue);
+
+    txtVisitorName->setGeometry(twipsRect(1860, 2235, 4815, 285));
+    txtVisitorName->setMaxLength(std::numeric_limits<int>::max());
+    QPalette textPalette = txtVisitorName->palette();
+    textPalette.setColor(QPalette::Base, Qt::white);
+    textPalette.setColor(QPalette::Text, Qt::black);
+    txtVisitorName->setPalette(textPalette);
+
+    setUpDatePicker(dtpDob, twipsRect(1860, 2625, 1455, 375));
+    setUpDatePicker(dtpReportDate, twipsRect(1860, 3480, 1455, 375));
+
+    Picture1->setGeometry(twipsRect(5700, 2685, 975, 285));
+    Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Picture1->setFocusPolicy(Qt::StrongFocus);
+    Picture1->setAccessibleName(QStringLiteral("Choose Color"));
+    setSwatchColor(swatchOrange);
+
+    placeOption(optMale, QStringLiteral("Male"), twipsRect(1860, 3120, 735, 255));
+    placeOption(optFemale, QStringLiteral("Female"), twipsRect(2880, 3120, 975, 255));
+
+    placeButton(cmdSave, QStringLiteral("&View Result"), twipsRect(1800, 4100, 5150, 375), true);
+    cmdSave->setEnabled(false);
+    placeButton(cmdSubmit, QStringLiteral("&Next"), twipsRect(1800, 4100, 5150, 375), true);
+
+    placeButton(cmdShowBioRythm, QStringLiteral("Show &Bio Pie Chart"), twipsRect(4440, 5760, 1935, 495));
+    placeButton(cmdBackToBio, QStringLiteral("B&ack"), twipsRect(4440, 6360, 1935, 495));
+    placeButton(cmdSelectAll, QStringLiteral("&Select All"), twipsRect(6600, 5760, 1935, 495));
+    placeButton(cmdDeselectAll, QStringLiteral("&Deselect All"), twipsRect(6600, 6360, 1935, 495));
+    placeButton(cmdSaveInfo, QStringLiteral("&Save Information"), twipsRect(120, 6720, 2055, 315));
+    placeButton(cmdRecallInfo, QStringLiteral("&Recall Information"), twipsRect(120, 7170, 2055, 315));
+    // Alt+D belongs to the Donate menu; this button never acts anyway.
+    cmdDeselectAll->setShortcut(QKeySequence());
+
+    fraFullBrand->setGeometry(twipsRect(-45, 4560, 7185, 855));
+    fraFullBrand->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    setBackground(fraFullBrand, windowBackground);
+    // The full-branding offer lies over the co-branding one, which it hides.
+    const std::pair<ClickLabel *, std::pair<QString, QRect>> offers[] = {
+        {lblCobrand, {cobrandOffer, twipsRect(120, 160, 6945, 615)}},
+        {lblFullBrand, {fullBrandOffer, twipsRect(120, 165, 6945, 615)}},
+    };
+    for (const auto &[label, textAndBox] : offers) {
+        placeWrapped(label, textAndBox.first, textAndBox.second);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(designFont(8.25, true, true));
+        setForeground(label, linkOrange);
+        setBackground(label, windowBackground);
+        label->setCursor(Qt::PointingHandCursor);
+    }
+
+    buildMenus();
+    setTabOrder();
+
+    connect(cmdSubmit, &QPushButton::clicked, this, &frmAtFirst::cmdSubmit_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &frmAtFirst::cmdSave_Click);
+    connect(cmdShowBioRythm, &QPushButton::clicked, this, &frmAtFirst::cmdShowBioRythm_Click);
+    connect(cmdBackToBio, &QPushButton::clicked, this, &QWidget::close);
+    connect(Picture1, &ClickLabel::clicked, this, &frmAtFirst::Picture1_Click);
+    connect(lblCobrand, &ClickLabel::clicked, this, [] { modHelp::OpenWebPage(QStringLiteral("co-brand")); });
+    connect(lblFullBrand, &ClickLabel::clicked, this,
+            [] { modHelp::OpenWebPage(QStringLiteral("fully-branded")); });
+
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    if (const QScreen *screen = this->screen())
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+
+    load();
+}
+
+void frmAtFirst::buildMenus()
+{
+    QMenu *mnuFile = named(menuBar()->addMenu(QStringLiteral("&File")), "mnuFile");
+    QAction *mnuExit = named(mnuFile->addAction(QStringLiteral("E&xit")), "mnuExit");
+    connect(mnuExit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu *mnuHelp = named(menuBar()->addMenu(QStringLiteral("&Help")), "mnuHelp");
+    addPageLink(mnuHelp, "mnuOnline", QStringLiteral("&Online Help"), QStringLiteral("help-web-page"));
+    addPageLink(mnuHelp, "mnuVisit", QStringLiteral("&Visit Us Online"), QStringLiteral("home-page"));
+    named(mnuHelp->addSeparator(), "mnuSep1");
+    addPageLink(mnuHelp, "mnuUpdate", QStringLiteral("Check for Software &Update"),
+                QStringLiteral("download-web-page"));
+    named(mnuHelp->addSeparator(), "mnuSep2");
+    QAction *mnuAbout = named(mnuHelp->addAction(QStringLiteral("&About Software")), "mnuAbout");
+    connect(mnuAbout, &QAction::triggered, this, &frmAtFirst::aboutRequested);
+
+    addPageLink(menuBar(), "mnuDonate", QStringLiteral("&Donate"), QStringLiteral("donate"));
+}
+
+void frmAtFirst::setTabOrder()
+{
+    const QWidget *const order[] = {
+        txtVisitorName, dtpDob,  Picture1,        optMale,      optFemale,    dtpReportDate,  cmdSave,
+        cmdSubmit,      cmdShowBioRythm, cmdBackToBio, cmdSelectAll, cmdDeselectAll, cmdSaveInfo, cmdRecallInfo,
+    };
+    for (size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(const_cast<QWidget *>(order[i - 1]), const_cast<QWidget *>(order[i]));
+}
+
+void frmAtFirst::load()
+{
+    dtpReportDate->setDate(QDate::currentDate());
+    m_state.startPass();
+    setAutoSizeCaption(lblDisp1, couple);
+    showEnteredCounts(0, m_state.personsToEnter);
+}
+
+void frmAtFirst::showEnteredCounts(int entered, int toEnter)
+{
+    setAutoSizeCaption(lblDisp2, QStringLiteral("You have already entered the details for ")
+                                     + QString::number(entered) + QStringLiteral(" Person(s)"));
+    setAutoSizeCaption(lblDisp3, QStringLiteral("You are yet to enter the details for ") + QString::number(toEnter)
+                                     + QStringLiteral(" Person(s)"));
+}
+
+void frmAtFirst::cmdSubmit_Click()
+{
+    if (!validatePerson())
+        return;
+    const qint32 color = swatchColor();
+    m_state.recordUsedColor(color);
+    if (m_state.personsToEnter - 1 == 0) {
+        cmdSave->raise();
+        cmdSave->setEnabled(true);
+    }
+    if (m_state.personsToEnter == 0) {
+        modHelp::showMessage(this, QMessageBox::Critical, limitMessage);
+        return;
+    }
+    setAutoSizeCaption(lblDisp1, couple);
+    showEnteredCounts(m_state.personCount - m_state.personsToEnter + 1, m_state.personsToEnter - 1);
+    m_state.storePerson(txtVisitorName->text(), modBiorhythm::toDaySerial(dtpDob->date()),
+                        modBiorhythm::toDaySerial(dtpReportDate->date()), color);
+    txtVisitorName->clear();
+}
+
+bool frmAtFirst::validatePerson()
+{
+    if (txtVisitorName->text().isEmpty()) {
+        modHelp::showMessage(this, QMessageBox::Critical, QStringLiteral("Name Cannot Be Blank"));
+        txtVisitorName->setFocus();
+        return false;
+    }
+    if (!optMale->isChecked() && !optFemale->isChecked()) {
+        modHelp::showMessage(this, QMessageBox::Critical, QStringLiteral("Please Select Your Sex"));
+        optMale->setFocus();
+        return false;
+    }
+    m_colorClashCount = countColorClashes();
+    if (m_colorClashCount > 0) {
+        modHelp::showMessage(this, QMessageBox::Critical, QStringLiteral("Choose Another Color"));
+        return false;
+    }
+    return true;
+}
+
+qint16 frmAtFirst::countColorClashes()
+{
+    const qint32 color = swatchColor();
+    m_colorClashCount = 0;
+    for (int i = 0; i < m_state.usedColorCount && i < modBiorhythm::personSlots; ++i) {
+        if (m_state.usedColor[i] == color)
+            ++m_colorClashCount;
+    }
+    return m_colorClashCount;
+}
+
+qint32 frmAtFirst::swatchColor() const
+{
+    return modBiorhythm::toColorValue(Picture1->palette().color(QPalette::Window));
+}
+
+void frmAtFirst::setSwatchColor(const QColor &color)
+{
+    setBackground(Picture1, color);
+}
+
+void frmAtFirst::Picture1_Click()
+{
+    QColorDialog dialog(m_chooserColor, this);
+    dialog.setObjectName(QStringLiteral("cddColorPicker"));
+    if (dialog.exec() == QDialog::Accepted)
+        m_chooserColor = dialog.selectedColor();
+    setSwatchColor(m_chooserColor);
+}
+
+void frmAtFirst::cmdSave_Click()
+{
+    const auto captions = modBiorhythm::computeCompatibility(m_state);
+    emit resultComputed(QStringList(captions.begin(), captions.end()));
+}
+
+void frmAtFirst::cmdShowBioRythm_Click()
+{
+    modHelp::showMessage(this, QMessageBox::Critical, QStringLiteral("You Have To Select At Least 1 Person"));
+}

@@ -1,0 +1,88 @@
+#pragma once
+// The entry window: the first window the user works in.
+//
+// Each load starts an entry pass in the shared state (two persons to enter,
+// every colour free). "&Next" validates the person in the fields, records the
+// swatch colour and stores the person in the next slot; after the second
+// person "&View Result" comes to the front, computes the compatibility and
+// hands over with resultComputed(). The Help and Donate menus and the two
+// link labels open the maker's pages through modHelp::OpenWebPage(); the
+// About entry is handed to the shell with aboutRequested().
+//
+// Below the visible client area lie buttons that only the keyboard reaches,
+// right after "&Next" in the tab order.
+
+#include <QMainWindow>
+
+class ClickLabel;
+class QDateEdit;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace modBiorhythm {
+struct SharedState;
+}
+
+class frmAtFirst : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit frmAtFirst(modBiorhythm::SharedState &state, QWidget *parent = nullptr);
+
+signals:
+    void aboutRequested();
+    void resultComputed(const QStringList &captions);
+
+private:
+    void buildMenus();
+    void setTabOrder();
+    void load();
+
+    void cmdSubmit_Click();
+    void cmdSave_Click();
+    void cmdShowBioRythm_Click();
+    void Picture1_Click();
+
+    bool validatePerson();
+    qint16 countColorClashes();
+    qint32 swatchColor() const;
+    void setSwatchColor(const QColor &color);
+    void showEnteredCounts(int entered, int toEnter);
+
+    modBiorhythm::SharedState &m_state;
+    qint16 m_colorClashCount = 0;
+    QColor m_chooserColor = Qt::black;
+
+    QWidget *const m_client;
+    QLabel *const Label14;
+    QLabel *const Label6;
+    QLabel *const lblDisp1;
+    QLabel *const lblDisp3;
+    QLabel *const lblDisp2;
+    QLabel *const lblVisitorName;
+    QLineEdit *const txtVisitorName;
+    QLabel *const lblDoB;
+    QDateEdit *const dtpDob;
+    QLabel *const lblChooseColor;
+    ClickLabel *const Picture1;
+    QLabel *const lblSex;
+    QRadioButton *const optMale;
+    QRadioButton *const optFemale;
+    QLabel *const lblReportDate;
+    QDateEdit *const dtpReportDate;
+    QPushButton *const cmdSave;
+    QPushButton *const cmdSubmit;
+    QPushButton *const cmdShowBioRythm;
+    QPushButton *const cmdBackToBio;
+    QPushButton *const cmdSelectAll;
+    QPushButton *const cmdDeselectAll;
+    QPushButton *const cmdSaveInfo;
+    QPushButton *const cmdRecallInfo;
+    QFrame *const fraFullBrand;
+    ClickLabel *const lblCobrand;
+    ClickLabel *const lblFullBrand;
+};
