@@ -302,7 +302,7 @@ void TestEntryWindow::window()
     QVERIFY(!window->windowIcon().isNull());
 
     const QImage picture = window->centralWidget()->grab().toImage();
-    QCOMPARE(picture.pixelColor(picture.width() / 2, picture.height() * 3 / 4 - 70), QColor(0x40, 0x00, 0x00));
+    QCOMPARE(picture.pixelColor(5, 100), QColor(0x40, 0x00, 0x00)); // left margin, between the labels
     const QFont font = window->centralWidget()->font();
     QCOMPARE(font.family(), QStringLiteral("Verdana"));
     QCOMPARE(font.pointSizeF(), 8.25);
