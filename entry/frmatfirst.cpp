@@ -2,6 +2,7 @@
 
 #include "clicklabel.h"
 #include "compatibility.h"
+#include "formstyle.h"
 #include "messagebox.h"
 #include "modbiorhythm.h"
 #include "modhelp.h"
@@ -24,6 +25,7 @@
 
 using modBiorhythm::twipsRect;
 using modBiorhythm::twipsToPixels;
+using namespace formStyle;
 
 namespace {
 
@@ -44,72 +46,21 @@ const QString fullBrandOffer = QStringLiteral(
     "Home Business Opportunity. Start your own Internet business and make money online. "
     "Get this software fully branded for your website. Click here for more details.");
 
-template <typename Widget>
-Widget *named(Widget *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-QFont designFont(double points, bool bold = false, bool underline = false)
-{
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setUnderline(underline);
-    return font;
-}
-
-void setForeground(QWidget *widget, const QColor &color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    widget->setPalette(palette);
-}
-
-void setBackground(QWidget *widget, const QColor &color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, color);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-// A label that sizes itself to its text, anchored at its top left corner.
-void setAutoSizeCaption(QLabel *label, const QString &text)
-{
-    label->setText(text);
-    label->adjustSize();
-}
-
 void placeAutoSize(QLabel *label, const QString &text, int leftTwips, int topTwips, const QColor &color,
                    bool bold = false)
 {
     label->setTextFormat(Qt::PlainText);
     setForeground(label, color);
     if (bold)
-        label->setFont(designFont(8.25, true));
+        label->setFont(verdana(8.25, true));
     label->move(twipsToPixels(leftTwips), twipsToPixels(topTwips));
     setAutoSizeCaption(label, text);
 }
 
-// A label with a designed box whose text wraps; where the system font needs
-// more lines than the design, the box grows downwards rather than cut a line.
-void placeWrapped(QLabel *label, const QString &text, const QRect &box)
+void placeBoldButton(QPushButton *button, const QString &text, const QRect &box)
 {
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setText(text);
-    label->setGeometry(box.x(), box.y(), box.width(), qMax(box.height(), label->heightForWidth(box.width())));
-}
-
-void placeButton(QPushButton *button, const QString &text, const QRect &box, bool bold = false)
-{
-    button->setText(text);
-    button->setGeometry(box);
-    button->setAutoDefault(true);
-    if (bold)
-        button->setFont(designFont(8.25, true));
+    placeButton(button, text, box);
+    button->setFont(verdana(8.25, true));
 }
 
 void setUpDatePicker(QDateEdit *picker, const QRect &box)
@@ -127,14 +78,6 @@ void placeOption(QRadioButton *option, const QString &text, const QRect &box)
     option->setGeometry(box);
     setBackground(option, option->palette().color(QPalette::Button));
     setForeground(option, option->palette().color(QPalette::ButtonText));
-}
-
-QAction *addPageLink(QWidget *menu, const char *name, const QString &text, const QString &pageKey)
-{
-    QAction *action = named(new QAction(text, menu), name);
-    menu->addAction(action);
-    QObject::connect(action, &QAction::triggered, action, [pageKey] { modHelp::OpenWebPage(pageKey); });
-    return action;
 }
 
 } // namespace
@@ -177,13 +120,13 @@ frmAtFirst::frmAtFirst(modBiorhythm::SharedState &state, QWidget *parent)
     setWindowIcon(programIcon());
     setCentralWidget(m_client);
     m_client->setFixedSize(twipsToPixels(7095), twipsToPixels(5430));
-    m_client->setFont(designFont(8.25));
+    m_client->setFont(verdana(8.25));
     setBackground(m_client, windowBackground);
 
     placeWrapped(Label14, QStringLiteral("Talk biorhythms with other users at the Halvex Softwares forum"),
                  twipsRect(1110, 0, 4950, 435));
     Label14->setAlignment(Qt::AlignCenter);
-    Label14->setFont(designFont(8.25, true, true));
+    Label14->setFont(verdana(8.25, true, true));
     setForeground(Label14, linkOrange);
     Label14->setCursor(Qt::PointingHandCursor);
 
@@ -221,9 +164,9 @@ frmAtFirst::frmAtFirst(modBiorhythm::SharedState &state, QWidget *parent)
     placeOption(optMale, QStringLiteral("Male"), twipsRect(1860, 3120, 735, 255));
     placeOption(optFemale, QStringLiteral("Female"), twipsRect(2880, 3120, 975, 255));
 
-    placeButton(cmdSave, QStringLiteral("&View Result"), twipsRect(1800, 4100, 5150, 375), true);
+    placeBoldButton(cmdSave, QStringLiteral("&View Result"), twipsRect(1800, 4100, 5150, 375));
     cmdSave->setEnabled(false);
-    placeButton(cmdSubmit, QStringLiteral("&Next"), twipsRect(1800, 4100, 5150, 375), true);
+    placeBoldButton(cmdSubmit, QStringLiteral("&Next"), twipsRect(1800, 4100, 5150, 375));
 
     placeButton(cmdShowBioRythm, QStringLiteral("Show &Bio Pie Chart"), twipsRect(4440, 5760, 1935, 495));
     placeButton(cmdBackToBio, QStringLiteral("B&ack"), twipsRect(4440, 6360, 1935, 495));
@@ -245,7 +188,7 @@ frmAtFirst::frmAtFirst(modBiorhythm::SharedState &state, QWidget *parent)
     for (const auto &[label, textAndBox] : offers) {
         placeWrapped(label, textAndBox.first, textAndBox.second);
         label->setAlignment(Qt::AlignCenter);
-        label->setFont(designFont(8.25, true, true));
+        label->setFont(verdana(8.25, true, true));
         setForeground(label, linkOrange);
         setBackground(label, windowBackground);
         label->setCursor(Qt::PointingHandCursor);

@@ -1,0 +1,80 @@
+#include "chartcanvas.h"
+
+#include <QPaintEvent>
+#include <QFontMetricsF>
+#include <QPainter>
+
+ChartCanvas::ChartCanvas(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // The canvas's own font only measures the percent labels.
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    setFont(font);
+}
+
+void ChartCanvas::setScaleWidth(float width)
+{
+    m_scale.width = width;
+}
+
+void ChartCanvas::clear()
+{
+    matchImageToScreen();
+    m_image.fill(Qt::white);
+    update();
+}
+
+ChartCanvas::Plotter ChartCanvas::plotter(QRgb color)
+{
+    matchImageToScreen();
+    update();
+    Plotter plot;
+    plot.m_bits = m_image.bits();
+    plot.m_bytesPerLine = m_image.bytesPerLine();
+    plot.m_width = static_cast<float>(m_image.width());
+    plot.m_height = static_cast<float>(m_image.height());
+    plot.m_unitX = m_image.width() / m_scale.width;
+    plot.m_unitY = m_image.height() / m_scale.height;
+    plot.m_color = color | 0xFF000000u;
+    return plot;
+}
+
+chartGrid::TextExtent ChartCanvas::textExtent(const QString &text) const
+{
+    const QFontMetricsF metrics(font(), this);
+    return {metrics.horizontalAdvance(text) / m_scale.pixelsPerUnitX(),
+            metrics.height() / m_scale.pixelsPerUnitY()};
+}
+
+void ChartCanvas::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    if (m_image.isNull())
+        painter.fillRect(rect(), Qt::white);
+    else
+        painter.drawImage(QPoint(0, 0), m_image);
+}
+
+void ChartCanvas::resizeEvent(QResizeEvent *event)
+{
+    m_scale.pixels = size();
+    matchImageToScreen();
+    QWidget::resizeEvent(event);
+}
+
+// The picture has one pixel per device pixel, so that curves stay sharp on
+// high-DPI screens. Every view clears the canvas first, so a move to a screen
+// of another resolution is picked up by the next view.
+void ChartCanvas::matchImageToScreen()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize devicePixels = (QSizeF(size()) * ratio).toSize();
+    if (m_image.size() == devicePixels && m_image.devicePixelRatio() == ratio)
+        return;
+    m_image = QImage(devicePixels, QImage::Format_RGB32);
+    m_image.setDevicePixelRatio(ratio);
+    m_image.fill(Qt::white);
+}

@@ -1,0 +1,64 @@
+#include "formstyle.h"
+
+#include "modhelp.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+
+namespace formStyle {
+
+QFont designFont(const QString &family, double points, bool bold, bool underline)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+void setForeground(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget->setPalette(palette);
+}
+
+void setBackground(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void setAutoSizeCaption(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->adjustSize();
+}
+
+void placeWrapped(QLabel *label, const QString &text, const QRect &box)
+{
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setText(text);
+    label->setGeometry(box.x(), box.y(), box.width(), qMax(box.height(), label->heightForWidth(box.width())));
+}
+
+void placeButton(QPushButton *button, const QString &text, const QRect &box)
+{
+    button->setText(text);
+    button->setGeometry(box);
+    button->setAutoDefault(true);
+}
+
+QAction *addPageLink(QWidget *menu, const char *name, const QString &text, const QString &pageKey)
+{
+    QAction *action = named(new QAction(text, menu), name);
+    menu->addAction(action);
+    QObject::connect(action, &QAction::triggered, action, [pageKey] { modHelp::OpenWebPage(pageKey); });
+    return action;
+}
+
+} // namespace formStyle

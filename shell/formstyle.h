@@ -1,0 +1,47 @@
+#pragma once
+// Helpers the windows share to build their controls in code: object names,
+// the designed fonts and colours, and labels that size or wrap to their text.
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QAction;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace formStyle {
+
+// Names a new control after its design name, so that it can be found again.
+template <typename Widget>
+Widget *named(Widget *widget, const char *name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QFont designFont(const QString &family, double points, bool bold = false, bool underline = false);
+inline QFont verdana(double points, bool bold = false, bool underline = false)
+{
+    return designFont(QStringLiteral("Verdana"), points, bold, underline);
+}
+
+void setForeground(QWidget *widget, const QColor &color);
+void setBackground(QWidget *widget, const QColor &color);
+
+// A label that sizes itself to its text, anchored at its top left corner.
+void setAutoSizeCaption(QLabel *label, const QString &text);
+
+// A label with a designed box whose text wraps; where the system font needs
+// more lines than the design, the box grows downwards rather than cut a line.
+void placeWrapped(QLabel *label, const QString &text, const QRect &box);
+
+// A command button; Enter presses it while it has the focus.
+void placeButton(QPushButton *button, const QString &text, const QRect &box);
+
+// A menu entry that opens a page of the maker's site.
+QAction *addPageLink(QWidget *menu, const char *name, const QString &text, const QString &pageKey);
+
+} // namespace formStyle
