@@ -16,7 +16,7 @@ ChartCanvas::ChartCanvas(QWidget *parent)
 
 void ChartCanvas::setScaleWidth(float width)
 {
-    m_scale.width = width;
+    m_scaleWidth = width;
 }
 
 void ChartCanvas::clear()
@@ -35,8 +35,8 @@ ChartCanvas::Plotter ChartCanvas::plotter(QRgb color)
     plot.m_bytesPerLine = m_image.bytesPerLine();
     plot.m_width = static_cast<float>(m_image.width());
     plot.m_height = static_cast<float>(m_image.height());
-    plot.m_unitX = m_image.width() / m_scale.width;
-    plot.m_unitY = m_image.height() / m_scale.height;
+    plot.m_unitX = m_image.width() / m_scaleWidth;
+    plot.m_unitY = m_image.height() / m_scaleHeight;
     plot.m_color = color | 0xFF000000u;
     return plot;
 }
@@ -44,8 +44,8 @@ ChartCanvas::Plotter ChartCanvas::plotter(QRgb color)
 chartGrid::TextExtent ChartCanvas::textExtent(const QString &text) const
 {
     const QFontMetricsF metrics(font(), this);
-    return {metrics.horizontalAdvance(text) / m_scale.pixelsPerUnitX(),
-            metrics.height() / m_scale.pixelsPerUnitY()};
+    const chartGrid::CanvasScale units = scale();
+    return {metrics.horizontalAdvance(text) / units.pixelsPerUnitX(), metrics.height() / units.pixelsPerUnitY()};
 }
 
 void ChartCanvas::paintEvent(QPaintEvent *event)
@@ -56,13 +56,6 @@ void ChartCanvas::paintEvent(QPaintEvent *event)
         painter.fillRect(rect(), Qt::white);
     else
         painter.drawImage(QPoint(0, 0), m_image);
-}
-
-void ChartCanvas::resizeEvent(QResizeEvent *event)
-{
-    m_scale.pixels = size();
-    matchImageToScreen();
-    QWidget::resizeEvent(event);
 }
 
 // The picture has one pixel per device pixel, so that curves stay sharp on

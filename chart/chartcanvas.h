@@ -46,7 +46,7 @@ public:
 
     explicit ChartCanvas(QWidget *parent = nullptr);
 
-    const chartGrid::CanvasScale &scale() const { return m_scale; }
+    chartGrid::CanvasScale scale() const { return {m_scaleWidth, m_scaleHeight, size()}; }
     void setScaleWidth(float width);
 
     // Erases the picture; the child controls stay.
@@ -60,11 +60,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void matchImageToScreen();
 
-    chartGrid::CanvasScale m_scale;
+    float m_scaleWidth = chartGrid::CanvasScale().width;
+    float m_scaleHeight = chartGrid::CanvasScale().height;
     QImage m_image;
 };

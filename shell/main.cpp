@@ -1,4 +1,4 @@
-#include "frmatfirst.h"
+#include "mainwindows.h"
 #include "modbiorhythm.h"
 
 #include <QApplication>
@@ -7,8 +7,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     modBiorhythm::SharedState state;
-    auto *entry = new frmAtFirst(state);
-    entry->setAttribute(Qt::WA_DeleteOnClose);
-    entry->show();
+    MainWindows windows(state);
+    windows.showEntry();
     return app.exec();
 }

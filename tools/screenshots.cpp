@@ -2,9 +2,13 @@
 // Usage: vorel-screenshots OUTPUT_DIR
 
 #include "frmatfirst.h"
+#include "frmbio.h"
+#include "compatibility.h"
 #include "modbiorhythm.h"
+#include "valuetypes.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QLineEdit>
 
@@ -19,6 +23,19 @@ int main(int argc, char *argv[])
     frmAtFirst entry(state);
     entry.findChild<QLineEdit *>(QStringLiteral("txtVisitorName"))->setText(QStringLiteral("Ada"));
     entry.show();
-    const bool saved = entry.grab().save(output.filePath(QStringLiteral("entry.png")));
+    bool saved = entry.grab().save(output.filePath(QStringLiteral("entry.png")));
+
+    // Two persons a few years apart, on a fixed report date.
+    modBiorhythm::SharedState chartState;
+    chartState.startPass();
+    chartState.storePerson(QStringLiteral("Ada"), modBiorhythm::toDaySerial(QDate(1990, 4, 12)),
+                           modBiorhythm::toDaySerial(QDate(2026, 12, 13)), 0x0000C0);
+    chartState.storePerson(QStringLiteral("Ben"), modBiorhythm::toDaySerial(QDate(1987, 9, 30)),
+                           modBiorhythm::toDaySerial(QDate(2026, 12, 13)), 0xC06000);
+    const auto captions = modBiorhythm::computeCompatibility(chartState);
+    frmBio chart(chartState);
+    chart.setCompatibilityCaptions(QStringList(captions.begin(), captions.end()));
+    chart.show();
+    saved = chart.grab().save(output.filePath(QStringLiteral("chart.png"))) && saved;
     return saved ? 0 : 1;
 }

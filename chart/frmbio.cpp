@@ -1,0 +1,388 @@
+#include "frmbio.h"
+
+#include "chartcanvas.h"
+#include "chartgrid.h"
+#include "cycletrace.h"
+#include "cycleviews.h"
+#include "formstyle.h"
+#include "modbiorhythm.h"
+#include "modhelp.h"
+#include "programicon.h"
+#include "twips.h"
+#include "valuetypes.h"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+
+#include <cmath>
+
+using modBiorhythm::twipsRect;
+using modBiorhythm::twipsToPixels;
+using namespace formStyle;
+
+namespace {
+
+const QColor windowBackground(0x40, 0x00, 0x00);
+const QColor rangeYellow(0xFF, 0xC7, 0x06);
+const QColor titleOrange(0xFF, 0xC0, 0x80);
+const QColor infoBlue(0x6C, 0xB1, 0xFD);
+const std::array<QColor, 3> percentageColors{QColor(0xFF, 0xC0, 0xFF), QColor(0xC0, 0xFF, 0xC0),
+                                             QColor(0xC0, 0xFF, 0xFF)};
+
+// The canvas as designed, before the load sets its width to 28 units.
+constexpr float designedCanvasWidth = 40.142f;
+constexpr float chartCanvasWidth = 28.0f;
+
+template <typename Widget, size_t N>
+std::array<Widget *, N> controlArray(QWidget *parent, const char *name)
+{
+    std::array<Widget *, N> controls{};
+    for (size_t i = 0; i < N; ++i) {
+        controls[i] = new Widget(parent);
+        controls[i]->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i));
+    }
+    return controls;
+}
+
+QWidget *newLine(QWidget *parent, const char *name)
+{
+    return named(new QWidget(parent), name);
+}
+
+void colorLine(QWidget *line, const QColor &color)
+{
+    setBackground(line, color);
+    line->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+// A vertical line from the top to the bottom of the canvas, `width` pixels
+// wide and centred on x.
+void placeVerticalLine(QWidget *line, const chartGrid::CanvasScale &scale, double x, int width)
+{
+    const int left = static_cast<int>(std::floor(x * scale.pixelsPerUnitX() - (width - 1) / 2.0));
+    line->setGeometry(left, 0, width, scale.pixels.height());
+}
+
+void placeChartButton(QPushButton *button, const QString &text, const QRect &box, bool bold)
+{
+    placeButton(button, text, box);
+    button->setFont(verdana(8.25, bold));
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, Qt::white);
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    button->setPalette(palette);
+}
+
+QLabel *styleLabel(QLabel *label, const QColor &color, const QFont &font)
+{
+    label->setTextFormat(Qt::PlainText);
+    setForeground(label, color);
+    label->setFont(font);
+    return label;
+}
+
+void styleFrame(QGroupBox *frame, const QString &title, const QRect &box)
+{
+    frame->setTitle(title);
+    frame->setGeometry(box);
+    frame->setFont(verdana(8.25, true));
+    setBackground(frame, windowBackground);
+    setForeground(frame, Qt::white);
+}
+
+} // namespace
+
+frmBio::frmBio(modBiorhythm::SharedState &state, QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowCloseButtonHint)
+    , m_state(state)
+    , m_client(new QWidget(this))
+    , cmdPrevDay(named(new QPushButton(m_client), "cmdPrevDay"))
+    , cmdToday(named(new QPushButton(m_client), "cmdToday"))
+    , cmdNextDay(named(new QPushButton(m_client), "cmdNextDay"))
+    , lblLeast(named(new QLabel(m_client), "lblLeast"))
+    , lblMost(named(new QLabel(m_client), "lblMost"))
+    , lblDate(named(new QLabel(m_client), "lblDate"))
+    , lblCompatibilityType(named(new QLabel(m_client), "lblCompatibilityType"))
+    , picBiorhythm(named(new ChartCanvas(m_client), "picBiorhythm"))
+    , lnHor(newLine(picBiorhythm, "lnHor"))
+    , lnVert(newLine(picBiorhythm, "lnVert"))
+    , lnVertNext(controlArray<QWidget, 13>(picBiorhythm, "lnVertNext"))
+    , lnVertPre(controlArray<QWidget, 13>(picBiorhythm, "lnVertPre"))
+    , lblNextDay(controlArray<QLabel, 14>(picBiorhythm, "lblNextDay"))
+    , lblPrevDay(controlArray<QLabel, 14>(picBiorhythm, "lblPrevDay"))
+    , lblPercent(controlArray<QLabel, 4>(picBiorhythm, "lblPercent"))
+    , Frame2(named(new QGroupBox(m_client), "Frame2"))
+    , cmdPhysical(named(new QPushButton(Frame2), "cmdPhysical"))
+    , cmdEmotional(named(new QPushButton(Frame2), "cmdEmotional"))
+    , cmdIntellectual(named(new QPushButton(Frame2), "cmdIntellectual"))
+    , cmdBack(named(new QPushButton(Frame2), "cmdBack"))
+    , Picture1(controlArray<QWidget, 10>(Frame2, "Picture1"))
+    , lblName(controlArray<QLabel, 10>(Frame2, "lblName"))
+    , lblPercentage(controlArray<QLabel, 3>(Frame2, "lblPercentage"))
+    , Frame3(named(new QGroupBox(m_client), "Frame3"))
+    , lblGreen(named(new QLabel(Frame3), "lblGreen"))
+    , lblInfo(controlArray<QLabel, 2>(Frame3, "lblInfo"))
+{
+    setObjectName(QStringLiteral("frmBio"));
+    setWindowTitle(modHelp::windowCaption);
+    setWindowIcon(programIcon());
+    setCentralWidget(m_client);
+    m_client->setFixedSize(twipsToPixels(11715), twipsToPixels(7065));
+    m_client->setFont(verdana(8.25));
+    setBackground(m_client, windowBackground);
+
+    placeChartButton(cmdPrevDay, QStringLiteral("<"), twipsRect(120, 300, 615, 375), true);
+    placeChartButton(cmdToday, QStringLiteral("Today"), twipsRect(5467, 120, 855, 375), true);
+    placeChartButton(cmdNextDay, QStringLiteral(">"), twipsRect(11010, 300, 615, 375), true);
+
+    const QFont rangeFont = verdana(9.75, true);
+    styleLabel(lblLeast, rangeYellow, rangeFont)->setGeometry(twipsRect(120, 0, 1290, 240));
+    lblLeast->setText(QStringLiteral("-14"));
+    styleLabel(lblMost, rangeYellow, rangeFont)->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    lblMost->move(twipsToPixels(11190), 0);
+    setAutoSizeCaption(lblMost, QStringLiteral("+14"));
+    styleLabel(lblDate, rangeYellow, rangeFont)->setAlignment(Qt::AlignCenter);
+    lblDate->move(twipsToPixels(5460), twipsToPixels(465));
+    setAutoSizeCaption(lblDate, QStringLiteral("1/4/99"));
+    styleLabel(lblCompatibilityType, titleOrange, verdana(9, true))->move(twipsToPixels(1920), twipsToPixels(210));
+    setAutoSizeCaption(lblCompatibilityType, QStringLiteral("Physical Compatibility"));
+
+    picBiorhythm->setGeometry(twipsRect(120, 750, 11505, 3735));
+    picBiorhythm->setScaleWidth(designedCanvasWidth);
+
+    colorLine(lnHor, Qt::black);
+    colorLine(lnVert, Qt::black);
+    const QColor frameColor = palette().color(QPalette::Dark);
+    for (QWidget *line : lnVertNext)
+        colorLine(line, frameColor);
+    for (QWidget *line : lnVertPre)
+        colorLine(line, frameColor);
+    const QFont dayFont = designFont(QStringLiteral("MS Sans Serif"), 8.25);
+    for (const auto &labels : {lblNextDay, lblPrevDay}) {
+        for (QLabel *label : labels) {
+            label->setTextFormat(Qt::PlainText);
+            label->setFont(dayFont);
+        }
+    }
+    const QFont percentFont = verdana(8.25, true);
+    const char *const percentCaptions[] = {"100%", "0%", "-100%", "-100%"};
+    for (size_t i = 0; i < lblPercent.size(); ++i) {
+        styleLabel(lblPercent[i], Qt::black, percentFont);
+        setAutoSizeCaption(lblPercent[i], QLatin1String(percentCaptions[i]));
+    }
+    // "-100%" at the bottom right stays where it was designed; its white twin
+    // lies below the canvas and is never seen.
+    lblPercent[3]->move(twipsToPixels(10890), twipsToPixels(3360));
+    styleLabel(lblPercent[2], Qt::white, designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    lblPercent[2]->move(twipsToPixels(10890), twipsToPixels(3840));
+    lblPercent[2]->adjustSize();
+
+    styleFrame(Frame2, QStringLiteral("Biorhythm Compatibility Details"), twipsRect(120, 4530, 5475, 2505));
+    placeChartButton(cmdPhysical, QStringLiteral("&Physical"), twipsRect(240, 300, 1215, 375), false);
+    placeChartButton(cmdEmotional, QStringLiteral("&Emotional"), twipsRect(1575, 300, 1215, 375), false);
+    placeChartButton(cmdIntellectual, QStringLiteral("&Intellectual"), twipsRect(2910, 300, 1215, 375), false);
+    placeChartButton(cmdBack, QStringLiteral("&Back"), twipsRect(4245, 300, 1000, 375), false);
+    // The legend has room for ten persons in two columns; a chart has two.
+    for (size_t i = 0; i < Picture1.size(); ++i) {
+        const int column = static_cast<int>(i % 2) * 2520;
+        const int row = static_cast<int>(i / 2) * 240;
+        Picture1[i]->setGeometry(twipsRect(240 + column, 960 + row, 400, 200));
+        Picture1[i]->setAutoFillBackground(true);
+        Picture1[i]->hide();
+        styleLabel(lblName[i], rangeYellow, verdana(6.75))->setGeometry(twipsRect(720 + column, 975 + row, 1425, 180));
+        lblName[i]->hide();
+    }
+    for (size_t i = 0; i < lblPercentage.size(); ++i) {
+        styleLabel(lblPercentage[i], percentageColors[i], verdana(8.25, true));
+        lblPercentage[i]->move(twipsToPixels(240), twipsToPixels(1200 + 240 * static_cast<int>(i)));
+    }
+
+    styleFrame(Frame3, QStringLiteral("Biorhythm Compatibility Interpretation"), twipsRect(5610, 4530, 5985, 2505));
+    styleLabel(lblGreen, infoBlue, verdana(8.25, true))->move(twipsToPixels(90), twipsToPixels(200));
+    setAutoSizeCaption(lblGreen, QStringLiteral("Detailed Description of Biorhythm Compatibility Chart"));
+    styleLabel(lblInfo[0], infoBlue, verdana(8.25, true))->move(twipsToPixels(90), twipsToPixels(420));
+    styleLabel(lblInfo[1], infoBlue, verdana(8.25));
+    placeWrapped(lblInfo[1], QString(), twipsRect(90, 660, 5835, 1800));
+
+    buildMenus();
+
+    connect(cmdPrevDay, &QPushButton::clicked, this, [this] { moveTargetDays(DayStep::Previous); });
+    connect(cmdNextDay, &QPushButton::clicked, this, [this] { moveTargetDays(DayStep::Next); });
+    connect(cmdToday, &QPushButton::clicked, this, [this] { moveTargetDays(DayStep::Today); });
+    // "Today" is the window's cancel button: Esc presses it.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, cmdToday, &QPushButton::animateClick);
+    connect(cmdPhysical, &QPushButton::clicked, this, [this] { ShowCycleView(cycleViews::physical()); });
+    connect(cmdEmotional, &QPushButton::clicked, this, [this] { ShowCycleView(cycleViews::emotional()); });
+    connect(cmdIntellectual, &QPushButton::clicked, this, [this] { ShowCycleView(cycleViews::intellectual()); });
+    connect(cmdBack, &QPushButton::clicked, this, &frmBio::cmdBack_Click);
+
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    load();
+}
+
+void frmBio::buildMenus()
+{
+    QMenu *mnuFile = named(menuBar()->addMenu(QStringLiteral("&File")), "mnuFile");
+    QMenu *mnuRun = named(mnuFile->addMenu(QStringLiteral("Create Biorythm Chart")), "mnuRun");
+    const std::pair<const char *, QPushButton *> views[] = {
+        {"Physical", cmdPhysical}, {"Emotional", cmdEmotional}, {"Intellectual", cmdIntellectual}};
+    for (const auto &[caption, button] : views) {
+        QAction *entry = mnuRun->addAction(QLatin1String(caption));
+        entry->setObjectName(QStringLiteral("mnu") + QLatin1String(caption));
+        connect(entry, &QAction::triggered, button, &QPushButton::click);
+    }
+    named(mnuFile->addSeparator(), "mnuSeparator1");
+    QAction *mnuBack = named(mnuFile->addAction(QStringLiteral("Back")), "mnuBack");
+    connect(mnuBack, &QAction::triggered, this, &QWidget::close);
+    named(mnuFile->addSeparator(), "mnuSeparator3");
+    QAction *mnuExit = named(mnuFile->addAction(QStringLiteral("Exit")), "mnuExit");
+    connect(mnuExit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu *mnuHelp = named(menuBar()->addMenu(QStringLiteral("Help")), "mnuHelp");
+    addPageLink(mnuHelp, "mnuOnlineHelp", QStringLiteral("Online Help"), QStringLiteral("help-web-page"));
+    addPageLink(mnuHelp, "mnuVisitUsOnline", QStringLiteral("Visit Us Online"), QStringLiteral("home-page"));
+    named(mnuHelp->addSeparator(), "mnuSeparator2");
+    addPageLink(mnuHelp, "mnuCheckForUpdate", QStringLiteral("Check For Software Update"),
+                QStringLiteral("download-web-page"));
+    named(mnuHelp->addSeparator(), "mnuSeparator");
+    QAction *mnuAboutUs = named(mnuHelp->addAction(QStringLiteral("&About Software")), "mnuAboutUs");
+    connect(mnuAboutUs, &QAction::triggered, this, &frmBio::aboutRequested);
+
+    addPageLink(menuBar(), "mnuDonate", QStringLiteral("Donate"), QStringLiteral("donate"));
+}
+
+void frmBio::load()
+{
+    showTargetDate();
+    if (const QScreen *screen = this->screen()) {
+        const QRect available = screen->availableGeometry();
+        move(available.left() + (available.width() - width()) / 2, available.top());
+    }
+    picBiorhythm->setScaleWidth(chartCanvasWidth);
+    PositionGrid();
+    ShowCycleView(cycleViews::physical());
+}
+
+void frmBio::setCompatibilityCaptions(const QStringList &captions)
+{
+    for (int i = 0; i < static_cast<int>(lblPercentage.size()) && i < captions.size(); ++i)
+        setAutoSizeCaption(lblPercentage[i], captions[i]);
+}
+
+int frmBio::chartPersons() const
+{
+    return qBound(0, static_cast<int>(m_state.personCount), modBiorhythm::personSlots);
+}
+
+void frmBio::showTargetDate()
+{
+    setAutoSizeCaption(lblDate, modBiorhythm::shortDate(m_state.personReportDate[0], QLocale()));
+    const QRect canvas = picBiorhythm->geometry();
+    lblDate->move(chartGrid::centredOver(canvas.left(), canvas.width(), lblDate->width()), lblDate->y());
+}
+
+void frmBio::PositionGrid()
+{
+    const chartGrid::CanvasScale scale = picBiorhythm->scale();
+    const chartGrid::GridPlaces places =
+        chartGrid::gridPlaces(m_state.personReportDate[0], scale, picBiorhythm->textExtent(lblPercent[0]->text()),
+                              picBiorhythm->textExtent(lblPercent[1]->text()));
+
+    lnHor->setGeometry(0, static_cast<int>(std::floor(places.axisY * scale.pixelsPerUnitY())),
+                       scale.pixels.width(), 1);
+    placeVerticalLine(lnVert, scale, places.targetX, 2);
+    for (int k = 0; k < chartGrid::linesPerSide; ++k) {
+        placeVerticalLine(lnVertNext[k], scale, places.nextLineX[k], 1);
+        placeVerticalLine(lnVertPre[k], scale, places.prevLineX[k], 1);
+    }
+    const auto placeDayLabel = [&scale](QLabel *label, const QPointF &topLeft, std::optional<int> day) {
+        label->move(chartGrid::canvasToPixels(scale, topLeft.x(), topLeft.y()));
+        if (day)
+            setAutoSizeCaption(label, QString::number(*day));
+    };
+    for (int k = 0; k < chartGrid::dayLabelsPerSide; ++k) {
+        placeDayLabel(lblNextDay[k], places.nextDayTopLeft[k], places.nextDay[k]);
+        placeDayLabel(lblPrevDay[k], places.prevDayTopLeft[k], places.prevDay[k]);
+    }
+
+    lblLeast->setText(places.least);
+    setAutoSizeCaption(lblMost, places.most);
+    const QRect canvas = picBiorhythm->geometry();
+    lblDate->move(chartGrid::centredOver(canvas.left(), canvas.width(), lblDate->width()), lblDate->y());
+
+    lblPercent[0]->move(chartGrid::canvasToPixels(scale, places.hundredTopLeft.x(), places.hundredTopLeft.y()));
+    lblPercent[1]->move(chartGrid::canvasToPixels(scale, places.zeroTopLeft.x(), places.zeroTopLeft.y()));
+}
+
+void frmBio::ShowCycleView(const CycleView &view)
+{
+    setCursor(Qt::WaitCursor);
+    m_state.currentView = view.name;
+    picBiorhythm->clear();
+    showTargetDate();
+    const chartGrid::CanvasScale scale = picBiorhythm->scale();
+    for (int i = 0; i < chartPersons(); ++i) {
+        const qint64 daysLived =
+            modBiorhythm::wholeDaysBetween(m_state.personBirthDate[i], m_state.personReportDate[i]);
+        const QRgb color = modBiorhythm::fromColorValue(m_state.personColor[i]).rgb();
+        cycleTrace::TraceCycle(daysLived, view.period, scale.width, scale.height, picBiorhythm->plotter(color));
+    }
+    unsetCursor();
+
+    if (lblInfo[0]->text() != view.heading) {
+        setAutoSizeCaption(lblInfo[0], view.heading);
+        placeWrapped(lblInfo[1], view.description, lblInfo[1]->geometry());
+    }
+    setAutoSizeCaption(lblCompatibilityType, view.title);
+    for (int i = 0; i < chartPersons(); ++i) {
+        Picture1[i]->show();
+        setBackground(Picture1[i], modBiorhythm::fromColorValue(m_state.personColor[i]));
+        lblName[i]->show();
+        lblName[i]->setText(m_state.personName[i]);
+    }
+}
+
+void frmBio::moveTargetDays(DayStep step)
+{
+    const double today = modBiorhythm::toDaySerial(QDate::currentDate());
+    for (int i = 0; i < chartPersons(); ++i) {
+        double &target = m_state.personReportDate[i];
+        const double moved = step == DayStep::Previous ? target - 1 : step == DayStep::Next ? target + 1 : today;
+        // A day outside the calendar leaves this person where they are.
+        if (modBiorhythm::fromDaySerial(moved).isValid())
+            target = moved;
+    }
+    picBiorhythm->clear();
+    if (const CycleView *view = cycleViews::named(m_state.currentView))
+        ShowCycleView(*view);
+    PositionGrid();
+}
+
+void frmBio::clearPersons()
+{
+    m_state.clearPersons();
+    picBiorhythm->clear();
+}
+
+void frmBio::cmdBack_Click()
+{
+    clearPersons();
+    emit backRequested();
+}
+
+void frmBio::closeEvent(QCloseEvent *event)
+{
+    clearPersons();
+    QMainWindow::closeEvent(event);
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The chart window: both persons' curves of one cycle over the 28 days around
+// the first person's report date, with the compatibility captions.
+//
+// Its load draws the physical view for the persons in the shared state; the
+// view buttons and menu entries switch the cycle (ShowCycleView), "<", ">"
+// and "Today" move every person's report date and redraw the view named in
+// currentView, and PositionGrid() lays the grid lines and day numbers on the
+// canvas for the first person's report date. View Result writes the captions
+// with setCompatibilityCaptions(). Back and closing forget the persons;
+// where the program goes next is the shell's business (backRequested()).
+
+#include <QMainWindow>
+
+#include <array>
+
+class ChartCanvas;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+struct CycleView;
+
+namespace modBiorhythm {
+struct SharedState;
+}
+
+class frmBio : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit frmBio(modBiorhythm::SharedState &state, QWidget *parent = nullptr);
+
+    void setCompatibilityCaptions(const QStringList &captions);
+
+signals:
+    void aboutRequested();
+    void backRequested();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    enum class DayStep { Previous, Next, Today };
+
+    void buildMenus();
+    void load();
+    void PositionGrid();
+    void ShowCycleView(const CycleView &view);
+    void showTargetDate();
+    void moveTargetDays(DayStep step);
+    void cmdBack_Click();
+    void clearPersons();
+    int chartPersons() const;
+
+    modBiorhythm::SharedState &m_state;
+
+    QWidget *const m_client;
+    QPushButton *const cmdPrevDay;
+    QPushButton *const cmdToday;
+    QPushButton *const cmdNextDay;
+    QLabel *const lblLeast;
+    QLabel *const lblMost;
+    QLabel *const lblDate;
+    QLabel *const lblCompatibilityType;
+    ChartCanvas *const picBiorhythm;
+    QWidget *const lnHor;
+    QWidget *const lnVert;
+    const std::array<QWidget *, 13> lnVertNext;
+    const std::array<QWidget *, 13> lnVertPre;
+    const std::array<QLabel *, 14> lblNextDay;
+    const std::array<QLabel *, 14> lblPrevDay;
+    const std::array<QLabel *, 4> lblPercent;
+    QGroupBox *const Frame2;
+    QPushButton *const cmdPhysical;
+    QPushButton *const cmdEmotional;
+    QPushButton *const cmdIntellectual;
+    QPushButton *const cmdBack;
+    const std::array<QWidget *, 10> Picture1;
+    const std::array<QLabel *, 10> lblName;
+    const std::array<QLabel *, 3> lblPercentage;
+    QGroupBox *const Frame3;
+    QLabel *const lblGreen;
+    const std::array<QLabel *, 2> lblInfo;
+};
