@@ -8,9 +8,11 @@ ChartCanvas::ChartCanvas(QWidget *parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // The canvas's own font only measures the percent labels.
+    // The canvas's own font only measures the percent labels, whose left edge
+    // it sets from its line height; at 9 pt "100%" in bold stays inside the
+    // right edge in the fonts at hand.
     QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8.25);
+    font.setPointSizeF(9);
     setFont(font);
 }
 

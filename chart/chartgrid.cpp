@@ -11,7 +11,11 @@ namespace chartGrid {
 
 QPoint canvasToPixels(const CanvasScale &scale, double x, double y)
 {
-    return QPoint(qRound(x * scale.pixelsPerUnitX()), qRound(y * scale.pixelsPerUnitY()));
+    // The pixel that holds the point; the tolerance keeps a corner that lands
+    // on a pixel edge from slipping into the pixel before it by a rounding error.
+    constexpr double tolerance = 1e-6;
+    return QPoint(static_cast<int>(std::floor(x * scale.pixelsPerUnitX() + tolerance)),
+                  static_cast<int>(std::floor(y * scale.pixelsPerUnitY() + tolerance)));
 }
 
 std::optional<int> dayOfMonth(double targetDay, int offset)

@@ -31,6 +31,7 @@ struct CanvasScale
     double pixelsPerUnitY() const { return pixels.height() / static_cast<double>(height); }
 };
 
+// The canvas pixel that holds the point (x, y) given in canvas units.
 QPoint canvasToPixels(const CanvasScale &scale, double x, double y);
 
 // A text's extent as the canvas measures it, in canvas units.

@@ -28,11 +28,21 @@ void Parabola(double vertexX, double vertexY, double endX, float canvasHeight, S
     }
 }
 
-// The whole curve of a cycle of `period` days across a canvas of
-// canvasWidth x canvasHeight units, for a person who has lived `daysLived`
-// days on the target day at canvasWidth / 2 (negative before the birth).
-template <typename Sink>
-void TraceCycle(qint64 daysLived, int period, float canvasWidth, float canvasHeight, Sink &&plot)
+// One half period of a curve: the parabola through the extreme at
+// (vertexX, vertexY) that meets the midline at vertexX +- (endX - vertexX).
+struct Arc
+{
+    double vertexX;
+    double vertexY;
+    double endX;
+};
+
+// The arcs of a cycle of `period` days across a canvas of canvasWidth x
+// canvasHeight units, for a person who has lived `daysLived` days on the
+// target day at canvasWidth / 2 (negative before the birth), from the left
+// edge to the right: peaks on the top edge, troughs on the bottom edge.
+template <typename ArcSink>
+void CycleArcs(qint64 daysLived, int period, float canvasWidth, float canvasHeight, ArcSink &&arc)
 {
     const double P = period;
     // The remainder keeps the sign of daysLived: -5 days in a 23-day cycle is -5.
@@ -42,14 +52,25 @@ void TraceCycle(qint64 daysLived, int period, float canvasWidth, float canvasHei
     while (x > 0)
         x -= P;
     x -= P / 2.0; // the trough before the last peak at or left of the left edge
+    // Arcs that end left of the canvas are skipped; on the right the last
+    // trough may lie wholly beyond the edge.
     while (static_cast<float>(x) < canvasWidth) {
         x += P / 2.0;
         if (x + P / 4.0 >= 0)
-            Parabola(x, 0.0, x + P / 4.0, canvasHeight, plot);
+            arc(Arc{x, 0.0, x + P / 4.0});
         x += P / 2.0;
         if (x + P / 4.0 >= 0)
-            Parabola(x, canvasHeight, x + P / 4.0, canvasHeight, plot);
+            arc(Arc{x, static_cast<double>(canvasHeight), x + P / 4.0});
     }
+}
+
+// The whole curve of a cycle, point by point.
+template <typename Sink>
+void TraceCycle(qint64 daysLived, int period, float canvasWidth, float canvasHeight, Sink &&plot)
+{
+    CycleArcs(daysLived, period, canvasWidth, canvasHeight, [canvasHeight, &plot](const Arc &arc) {
+        Parabola(arc.vertexX, arc.vertexY, arc.endX, canvasHeight, plot);
+    });
 }
 
 } // namespace cycleTrace

@@ -89,6 +89,8 @@ QLabel *styleLabel(QLabel *label, const QColor &color, const QFont &font)
     return label;
 }
 
+// A frame whose caption sits on its etched border, and whose controls are
+// placed from its outer top left corner.
 void styleFrame(QGroupBox *frame, const QString &title, const QRect &box)
 {
     frame->setTitle(title);
@@ -96,6 +98,10 @@ void styleFrame(QGroupBox *frame, const QString &title, const QRect &box)
     frame->setFont(verdana(8.25, true));
     setBackground(frame, windowBackground);
     setForeground(frame, Qt::white);
+    frame->setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 2px groove #A0A0A0; margin-top: 6px; background-color: #400000; }"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px;"
+        " padding: 0px 2px; color: white; }"));
 }
 
 } // namespace
