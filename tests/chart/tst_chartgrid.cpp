@@ -130,7 +130,7 @@ void TestChartGrid::pixels()
 {
     const CanvasScale scale = chartScale();
     QCOMPARE(canvasToPixels(scale, 0, 0), QPoint(0, 0));
-    QCOMPARE(canvasToPixels(scale, 28, 23.474), QPoint(767, 249));
+    QCOMPARE(canvasToPixels(scale, scale.width, scale.height), QPoint(767, 249));
     QCOMPARE(canvasToPixels(scale, 14.2, 0.14), QPoint(388, 1));
     QCOMPARE(canvasToPixels(scale, 14, 23.474 / 2), QPoint(383, 124));
     QCOMPARE(centredOver(8, 767, 60), 362);
