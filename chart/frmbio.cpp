@@ -5,6 +5,7 @@
 #include "cycletrace.h"
 #include "cycleviews.h"
 #include "formstyle.h"
+#include "gridline.h"
 #include "modbiorhythm.h"
 #include "modhelp.h"
 #include "programicon.h"
@@ -52,20 +53,9 @@ std::array<Widget *, N> controlArray(QWidget *parent, const char *name)
     return controls;
 }
 
-QWidget *newLine(QWidget *parent, const char *name)
-{
-    return named(new QWidget(parent), name);
-}
-
-void colorLine(QWidget *line, const QColor &color)
-{
-    setBackground(line, color);
-    line->setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
 // A vertical line from the top to the bottom of the canvas, `width` pixels
 // wide and centred on x.
-void placeVerticalLine(QWidget *line, const chartGrid::CanvasScale &scale, double x, int width)
+void placeVerticalLine(GridLine *line, const chartGrid::CanvasScale &scale, double x, int width)
 {
     const int left = static_cast<int>(std::floor(x * scale.pixelsPerUnitX() - (width - 1) / 2.0));
     line->setGeometry(left, 0, width, scale.pixels.height());
@@ -119,10 +109,10 @@ frmBio::frmBio(modBiorhythm::SharedState &state, QWidget *parent)
     , lblDate(named(new QLabel(m_client), "lblDate"))
     , lblCompatibilityType(named(new QLabel(m_client), "lblCompatibilityType"))
     , picBiorhythm(named(new ChartCanvas(m_client), "picBiorhythm"))
-    , lnHor(newLine(picBiorhythm, "lnHor"))
-    , lnVert(newLine(picBiorhythm, "lnVert"))
-    , lnVertNext(controlArray<QWidget, 13>(picBiorhythm, "lnVertNext"))
-    , lnVertPre(controlArray<QWidget, 13>(picBiorhythm, "lnVertPre"))
+    , lnHor(named(new GridLine(picBiorhythm), "lnHor"))
+    , lnVert(named(new GridLine(picBiorhythm), "lnVert"))
+    , lnVertNext(controlArray<GridLine, 13>(picBiorhythm, "lnVertNext"))
+    , lnVertPre(controlArray<GridLine, 13>(picBiorhythm, "lnVertPre"))
     , lblNextDay(controlArray<QLabel, 14>(picBiorhythm, "lblNextDay"))
     , lblPrevDay(controlArray<QLabel, 14>(picBiorhythm, "lblPrevDay"))
     , lblPercent(controlArray<QLabel, 4>(picBiorhythm, "lblPercent"))
@@ -165,13 +155,13 @@ frmBio::frmBio(modBiorhythm::SharedState &state, QWidget *parent)
     picBiorhythm->setGeometry(twipsRect(120, 750, 11505, 3735));
     picBiorhythm->setScaleWidth(designedCanvasWidth);
 
-    colorLine(lnHor, Qt::black);
-    colorLine(lnVert, Qt::black);
+    // The axis and the target-day line are black; the day lines take the
+    // system's frame colour.
     const QColor frameColor = palette().color(QPalette::Dark);
-    for (QWidget *line : lnVertNext)
-        colorLine(line, frameColor);
-    for (QWidget *line : lnVertPre)
-        colorLine(line, frameColor);
+    for (GridLine *line : lnVertNext)
+        line->setColor(frameColor);
+    for (GridLine *line : lnVertPre)
+        line->setColor(frameColor);
     const QFont dayFont = designFont(QStringLiteral("MS Sans Serif"), 8.25);
     for (const auto &labels : {lblNextDay, lblPrevDay}) {
         for (QLabel *label : labels) {

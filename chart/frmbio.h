@@ -15,6 +15,7 @@
 #include <array>
 
 class ChartCanvas;
+class GridLine;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -64,10 +65,10 @@ private:
     QLabel *const lblDate;
     QLabel *const lblCompatibilityType;
     ChartCanvas *const picBiorhythm;
-    QWidget *const lnHor;
-    QWidget *const lnVert;
-    const std::array<QWidget *, 13> lnVertNext;
-    const std::array<QWidget *, 13> lnVertPre;
+    GridLine *const lnHor;
+    GridLine *const lnVert;
+    const std::array<GridLine *, 13> lnVertNext;
+    const std::array<GridLine *, 13> lnVertPre;
     const std::array<QLabel *, 14> lblNextDay;
     const std::array<QLabel *, 14> lblPrevDay;
     const std::array<QLabel *, 4> lblPercent;

@@ -1,0 +1,88 @@
+#include "chartcanvas.h"
+#include "cycletrace.h"
+#include "frmbio.h"
+#include "modbiorhythm.h"
+#include "valuetypes.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// Two persons a few years apart, as a chart shows them.
+const qint64 daysLived[] = {12345, 11111};
+const QRgb colors[] = {qRgb(0xC0, 0, 0), qRgb(0, 0x60, 0xC0)};
+constexpr int period = 33;
+constexpr float W = 28.0f;
+constexpr float H = 23.474f;
+
+} // namespace
+
+class BenchChart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rawFloor();
+    void view();
+    void navigationClick();
+};
+
+// The least a view can cost: clear a plain image of the canvas's size and
+// write both curves' visible points straight into its pixels.
+void BenchChart::rawFloor()
+{
+    QImage image(767, 249, QImage::Format_RGB32);
+    const float unitX = image.width() / W;
+    const float unitY = image.height() / H;
+    QBENCHMARK {
+        image.fill(Qt::white);
+        for (int person = 0; person < 2; ++person) {
+            const QRgb color = colors[person];
+            cycleTrace::TraceCycle(daysLived[person], period, W, H, [&](float x, float y) {
+                const float px = x * unitX;
+                const float py = y * unitY;
+                if (px >= 0 && px < image.width() && py >= 0 && py < image.height())
+                    reinterpret_cast<QRgb *>(image.scanLine(static_cast<int>(py)))[static_cast<int>(px)] = color;
+            });
+        }
+    }
+}
+
+// One view on the chart canvas: clear it and draw both persons' curves.
+void BenchChart::view()
+{
+    ChartCanvas canvas;
+    canvas.resize(767, 249);
+    canvas.setScaleWidth(W);
+    QBENCHMARK {
+        canvas.clear();
+        for (int person = 0; person < 2; ++person)
+            cycleTrace::TraceCycle(daysLived[person], period, W, H, canvas.plotter(colors[person]));
+    }
+}
+
+// One click on ">" in a shown chart window, until the window is repainted:
+// the report dates, the view, the grid and the paint.
+void BenchChart::navigationClick()
+{
+    modBiorhythm::SharedState state;
+    state.startPass();
+    state.storePerson(QStringLiteral("Ann"), modBiorhythm::toDaySerial(QDate(1980, 5, 17)),
+                      modBiorhythm::toDaySerial(QDate(2023, 3, 15)), 0x0000C0);
+    state.storePerson(QStringLiteral("Bob"), modBiorhythm::toDaySerial(QDate(1982, 1, 9)),
+                      modBiorhythm::toDaySerial(QDate(2023, 3, 15)), 0xC06000);
+    frmBio chart(state);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    auto *next = chart.findChild<QPushButton *>(QStringLiteral("cmdNextDay"));
+    QBENCHMARK {
+        next->click();
+        QApplication::processEvents();
+    }
+}
+
+QTEST_MAIN(BenchChart)
+#include "bench_chart.moc"
