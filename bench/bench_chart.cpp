@@ -37,15 +37,19 @@ void BenchChart::rawFloor()
     QImage image(767, 249, QImage::Format_RGB32);
     const float unitX = image.width() / W;
     const float unitY = image.height() / H;
+    const float width = image.width();
+    const float height = image.height();
     QBENCHMARK {
         image.fill(Qt::white);
+        uchar *const bits = image.bits();
+        const qsizetype bytesPerLine = image.bytesPerLine();
         for (int person = 0; person < 2; ++person) {
             const QRgb color = colors[person];
-            cycleTrace::TraceCycle(daysLived[person], period, W, H, [&](float x, float y) {
+            cycleTrace::TraceCycle(daysLived[person], period, W, H, [=](float x, float y) {
                 const float px = x * unitX;
                 const float py = y * unitY;
-                if (px >= 0 && px < image.width() && py >= 0 && py < image.height())
-                    reinterpret_cast<QRgb *>(image.scanLine(static_cast<int>(py)))[static_cast<int>(px)] = color;
+                if (px >= 0 && px < width && py >= 0 && py < height)
+                    reinterpret_cast<QRgb *>(bits + static_cast<int>(py) * bytesPerLine)[static_cast<int>(px)] = color;
             });
         }
     }
