@@ -80,6 +80,24 @@ public:
     QString text(const QString &label) const { return get<QLabel>(label)->text(); }
     void click(const char *button) const { get<QPushButton>(QLatin1String(button))->click(); }
     QImage picture() const { return get<ChartCanvas>(QStringLiteral("picBiorhythm"))->picture(); }
+    // Every grid control on the canvas: its place and caption.
+    QStringList gridState() const
+    {
+        QStringList items;
+        for (QWidget *control : get(QStringLiteral("picBiorhythm"))->findChildren<QWidget *>()) {
+            const QRect place = control->geometry();
+            auto *label = qobject_cast<QLabel *>(control);
+            items << QStringLiteral("%1 %2,%3 %4x%5 %6")
+                         .arg(control->objectName())
+                         .arg(place.x())
+                         .arg(place.y())
+                         .arg(place.width())
+                         .arg(place.height())
+                         .arg(label ? label->text() : QString());
+        }
+        return items;
+    }
+
     QList<double> targets() const { return {state.personReportDate[0], state.personReportDate[1]}; }
     QStringList dayLabels() const
     {
@@ -396,6 +414,7 @@ void TestChartWindow::backAndForthReturns()
     ChartFixture chart;
     const QImage before = chart.picture();
     const QStringList labels = chart.dayLabels();
+    const QStringList grid = chart.gridState();
     const auto targets = chart.targets();
     chart.click("cmdPrevDay");
     QVERIFY(chart.picture() != before);
@@ -405,6 +424,8 @@ void TestChartWindow::backAndForthReturns()
     QCOMPARE(chart.targets(), targets);
     QCOMPARE(chart.picture(), before);
     QCOMPARE(chart.dayLabels(), labels);
+    // The grid is laid out anew on each click and comes out the same.
+    QCOMPARE(chart.gridState(), grid);
 }
 
 void TestChartWindow::fourteenDaysForward()
