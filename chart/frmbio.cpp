@@ -79,21 +79,6 @@ QLabel *styleLabel(QLabel *label, const QColor &color, const QFont &font)
     return label;
 }
 
-// A frame whose caption sits on its etched border, and whose controls are
-// placed from its outer top left corner.
-void styleFrame(QGroupBox *frame, const QString &title, const QRect &box)
-{
-    frame->setTitle(title);
-    frame->setGeometry(box);
-    frame->setFont(verdana(8.25, true));
-    setBackground(frame, windowBackground);
-    setForeground(frame, Qt::white);
-    frame->setStyleSheet(QStringLiteral(
-        "QGroupBox { border: 2px groove #A0A0A0; margin-top: 6px; background-color: #400000; }"
-        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px;"
-        " padding: 0px 2px; color: white; }"));
-}
-
 } // namespace
 
 frmBio::frmBio(modBiorhythm::SharedState &state, QWidget *parent)
@@ -182,7 +167,8 @@ frmBio::frmBio(modBiorhythm::SharedState &state, QWidget *parent)
     lblPercent[2]->move(twipsToPixels(10890), twipsToPixels(3840));
     lblPercent[2]->adjustSize();
 
-    styleFrame(Frame2, QStringLiteral("Biorhythm Compatibility Details"), twipsRect(120, 4530, 5475, 2505));
+    styleFrame(Frame2, QStringLiteral("Biorhythm Compatibility Details"), twipsRect(120, 4530, 5475, 2505),
+               windowBackground, verdana(8.25, true));
     placeChartButton(cmdPhysical, QStringLiteral("&Physical"), twipsRect(240, 300, 1215, 375), false);
     placeChartButton(cmdEmotional, QStringLiteral("&Emotional"), twipsRect(1575, 300, 1215, 375), false);
     placeChartButton(cmdIntellectual, QStringLiteral("&Intellectual"), twipsRect(2910, 300, 1215, 375), false);
@@ -202,7 +188,8 @@ frmBio::frmBio(modBiorhythm::SharedState &state, QWidget *parent)
         lblPercentage[i]->move(twipsToPixels(240), twipsToPixels(1200 + 240 * static_cast<int>(i)));
     }
 
-    styleFrame(Frame3, QStringLiteral("Biorhythm Compatibility Interpretation"), twipsRect(5610, 4530, 5985, 2505));
+    styleFrame(Frame3, QStringLiteral("Biorhythm Compatibility Interpretation"), twipsRect(5610, 4530, 5985, 2505),
+               windowBackground, verdana(8.25, true));
     styleLabel(lblGreen, infoBlue, verdana(8.25, true))->move(twipsToPixels(90), twipsToPixels(200));
     setAutoSizeCaption(lblGreen, QStringLiteral("Detailed Description of Biorhythm Compatibility Chart"));
     styleLabel(lblInfo[0], infoBlue, verdana(8.25, true))->move(twipsToPixels(90), twipsToPixels(420));

@@ -3,6 +3,7 @@
 #include "modhelp.h"
 
 #include <QAction>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -51,6 +52,22 @@ void placeButton(QPushButton *button, const QString &text, const QRect &box)
     button->setText(text);
     button->setGeometry(box);
     button->setAutoDefault(true);
+}
+
+void styleFrame(QGroupBox *frame, const QString &title, const QRect &box, const QColor &background,
+                const QFont &captionFont)
+{
+    frame->setTitle(title);
+    frame->setGeometry(box);
+    frame->setFont(captionFont);
+    setBackground(frame, background);
+    setForeground(frame, Qt::white);
+    frame->setStyleSheet(QStringLiteral("QGroupBox { border: 2px groove #A0A0A0; margin-top: %1px;"
+                                        " background-color: %2; }"
+                                        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+                                        " left: 6px; padding: 0px 2px; color: white; }")
+                             .arg(QFontMetrics(captionFont).height() / 2)
+                             .arg(background.name()));
 }
 
 QAction *addPageLink(QWidget *menu, const char *name, const QString &text, const QString &pageKey)

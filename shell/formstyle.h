@@ -8,6 +8,7 @@
 #include <QString>
 
 class QAction;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -40,6 +41,11 @@ void placeWrapped(QLabel *label, const QString &text, const QRect &box);
 
 // A command button; Enter presses it while it has the focus.
 void placeButton(QPushButton *button, const QString &text, const QRect &box);
+
+// A frame with a white caption on its etched border, filled with
+// `background`; its controls are placed from its outer top left corner.
+void styleFrame(QGroupBox *frame, const QString &title, const QRect &box, const QColor &background,
+                const QFont &captionFont);
 
 // A menu entry that opens a page of the maker's site.
 QAction *addPageLink(QWidget *menu, const char *name, const QString &text, const QString &pageKey);

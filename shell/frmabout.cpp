@@ -1,0 +1,92 @@
+#include "frmabout.h"
+
+#include "clicklabel.h"
+#include "formstyle.h"
+#include "modhelp.h"
+#include "programicon.h"
+
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+using namespace formStyle;
+
+namespace {
+
+const QColor titleBlue(0x00, 0x00, 0xFF);
+const QColor linkRed(0x7B, 0x21, 0x1C);
+
+void styleLink(ClickLabel *link, const QString &text, const QPoint &topLeft, const QString &pageKey)
+{
+    link->setTextFormat(Qt::PlainText);
+    link->setFont(verdana(8.25, false, true));
+    setForeground(link, linkRed);
+    link->setCursor(Qt::PointingHandCursor);
+    link->move(topLeft);
+    setAutoSizeCaption(link, text);
+    QObject::connect(link, &ClickLabel::clicked, link, [pageKey] { modHelp::OpenWebPage(pageKey); });
+}
+
+} // namespace
+
+frmAbout::frmAbout(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint)
+    , picIcon(named(new QLabel(this), "picIcon"))
+    , Label2(named(new QLabel(this), "Label2"))
+    , Label1(named(new QLabel(this), "Label1"))
+    , lblHomePage(named(new ClickLabel(this), "lblHomePage"))
+    , Label3(named(new QLabel(this), "Label3"))
+    , lblCobrand(named(new ClickLabel(this), "lblCobrand"))
+    , Line2(named(new QFrame(this), "Line2"))
+    , cmdOK(named(new QPushButton(this), "cmdOK"))
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(modHelp::windowCaption);
+    setWindowIcon(programIcon());
+    setFont(verdana(8.25));
+    setFixedSize(469, 227);
+
+    picIcon->setGeometry(8, 10, 32, 32);
+    picIcon->setPixmap(programIcon().pixmap(32, 32));
+
+    Label2->setTextFormat(Qt::PlainText);
+    Label2->setFont(verdana(14.25, true));
+    setForeground(Label2, titleBlue);
+    Label2->move(48, 19);
+    setAutoSizeCaption(Label2, modHelp::windowCaption);
+
+    placeWrapped(Label1,
+                 QStringLiteral("Vorel Biorhythm Compatibility is helps find the biorhythm compatibility between "
+                                "two people. Each person's biorhythm consists of the physical, emotional and "
+                                "intellectual cycles. Knowing the cycles for yourself and your partner can help "
+                                "you understand your partner better and lead a better life."),
+                 QRect(8, 50, 459, 65));
+
+    // The address is shown without its scheme; the link opens the home page.
+    const QString site = QUrl(modHelp::productFolderAddress).host();
+    styleLink(lblHomePage, QStringLiteral("Click here to visit ") + site, QPoint(197, 115),
+              QStringLiteral("home-page"));
+
+    placeWrapped(Label3,
+                 QStringLiteral("Home Business Opportunity. Start your own Internet business and make money "
+                                "online. Get this software fully branded for your website."),
+                 QRect(8, 136, 459, 29));
+    Label3->setFont(verdana(8.25, true));
+    setForeground(Label3, titleBlue);
+    placeWrapped(Label3, Label3->text(), QRect(8, 136, 459, 29));
+
+    styleLink(lblCobrand, QStringLiteral("Click here for more details."), QPoint(310, 165),
+              QStringLiteral("fully-branded"));
+
+    Line2->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    Line2->setGeometry(-1, 191, 473, 2);
+
+    cmdOK->setText(QStringLiteral("OK"));
+    cmdOK->setGeometry(383, 200, 84, 23);
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+
+    if (const QScreen *screen = this->screen())
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+}
