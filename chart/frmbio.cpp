@@ -367,5 +367,6 @@ void frmBio::cmdBack_Click()
 void frmBio::closeEvent(QCloseEvent *event)
 {
     clearPersons();
+    emit closing();
     QMainWindow::closeEvent(event);
 }

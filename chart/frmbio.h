@@ -8,7 +8,8 @@
 // currentView, and PositionGrid() lays the grid lines and day numbers on the
 // canvas for the first person's report date. View Result writes the captions
 // with setCompatibilityCaptions(). Back and closing forget the persons;
-// where the program goes next is the shell's business (backRequested()).
+// where the program goes next is the shell's business (backRequested(),
+// closing()).
 
 #include <QMainWindow>
 
@@ -37,6 +38,8 @@ public:
 signals:
     void aboutRequested();
     void backRequested();
+    // The window is being closed, after it has forgotten the persons.
+    void closing();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

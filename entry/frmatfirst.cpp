@@ -10,6 +10,7 @@
 #include "twips.h"
 #include "valuetypes.h"
 
+#include <QCloseEvent>
 #include <QColorDialog>
 #include <QDateEdit>
 #include <QLayout>
@@ -339,4 +340,10 @@ void frmAtFirst::cmdSave_Click()
 void frmAtFirst::cmdShowBioRythm_Click()
 {
     modHelp::showMessage(this, QMessageBox::Critical, QStringLiteral("You Have To Select At Least 1 Person"));
+}
+
+void frmAtFirst::closeEvent(QCloseEvent *event)
+{
+    emit closing();
+    QMainWindow::closeEvent(event);
 }

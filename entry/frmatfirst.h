@@ -7,7 +7,8 @@
 // person "&View Result" comes to the front, computes the compatibility and
 // hands over with resultComputed(). The Help and Donate menus and the two
 // link labels open the maker's pages through modHelp::OpenWebPage(); the
-// About entry is handed to the shell with aboutRequested().
+// About entry is handed to the shell with aboutRequested(), and closing()
+// tells the shell the window goes away.
 //
 // Below the visible client area lie buttons that only the keyboard reaches,
 // right after "&Next" in the tab order.
@@ -36,6 +37,11 @@ public:
 signals:
     void aboutRequested();
     void resultComputed(const QStringList &captions);
+    // The window is being closed, by the user or by a switch to the chart.
+    void closing();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildMenus();

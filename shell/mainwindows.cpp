@@ -1,7 +1,8 @@
 #include "mainwindows.h"
 
-#include "frmatfirst.h"
-#include "frmbio.h"
+#include "frmabout.h"
+
+#include <QApplication>
 
 MainWindows::MainWindows(modBiorhythm::SharedState &state, QObject *parent)
     : QObject(parent)
@@ -9,11 +10,18 @@ MainWindows::MainWindows(modBiorhythm::SharedState &state, QObject *parent)
 {
 }
 
+MainWindows::~MainWindows()
+{
+    delete m_exitWindow;
+}
+
 void MainWindows::showEntry()
 {
     auto *entry = new frmAtFirst(m_state);
     entry->setAttribute(Qt::WA_DeleteOnClose);
     connect(entry, &frmAtFirst::resultComputed, this, &MainWindows::openChart);
+    connect(entry, &frmAtFirst::aboutRequested, this, &MainWindows::showAbout);
+    connect(entry, &frmAtFirst::closing, this, &MainWindows::mainWindowClosing);
     entry->show();
     m_entry = entry;
 }
@@ -26,15 +34,62 @@ void MainWindows::openChart(const QStringList &captions)
     chart->setAttribute(Qt::WA_DeleteOnClose);
     chart->setCompatibilityCaptions(captions);
     connect(chart, &frmBio::backRequested, this, &MainWindows::backToEntry);
+    connect(chart, &frmBio::aboutRequested, this, &MainWindows::showAbout);
+    connect(chart, &frmBio::closing, this, &MainWindows::mainWindowClosing);
     chart->show();
     m_chart = chart;
-    if (m_entry)
+    if (m_entry) {
+        m_switching = true;
         m_entry->close();
+        m_switching = false;
+    }
 }
 
 void MainWindows::backToEntry()
 {
     showEntry();
-    if (m_chart)
+    if (m_chart) {
+        m_switching = true;
         m_chart->close();
+        m_switching = false;
+    }
+}
+
+// A main window going away brings up the exit window; a switch loads it
+// but leaves it hidden, and while the program ends nothing comes up.
+void MainWindows::mainWindowClosing()
+{
+    if (m_ending)
+        return;
+    frmNagScreen2 *exitWindow = loadExitWindow();
+    if (!m_switching)
+        exitWindow->show();
+}
+
+frmNagScreen2 *MainWindows::loadExitWindow()
+{
+    if (!m_exitWindow) {
+        m_exitWindow = new frmNagScreen2;
+        connect(m_exitWindow, &frmNagScreen2::exitRequested, this, &MainWindows::CloseAllAndEnd);
+    }
+    return m_exitWindow;
+}
+
+void MainWindows::showAbout()
+{
+    frmAbout about;
+    about.exec();
+}
+
+void MainWindows::CloseAllAndEnd()
+{
+    if (m_ending)
+        return;
+    m_ending = true;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window->isWindow())
+            window->close();
+    }
+    emit ended(0);
 }

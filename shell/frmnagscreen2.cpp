@@ -1,0 +1,245 @@
+#include "frmnagscreen2.h"
+
+#include "clicklabel.h"
+#include "formstyle.h"
+#include "messagebox.h"
+#include "modhelp.h"
+#include "modtellafriend.h"
+#include "programicon.h"
+#include "twips.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QStyle>
+
+#include <cmath>
+
+using modBiorhythm::twipsRect;
+using modBiorhythm::twipsToPixels;
+using namespace formStyle;
+using namespace modTellAFriend;
+
+namespace {
+
+const QColor frameBlue(0x00, 0x00, 0x80);
+const QColor inviteBlue(0x00, 0x00, 0xC0);
+const QColor linkYellow(0xFF, 0xFF, 0x00);
+
+const QString initialMessage = yourMessage + QStringLiteral("\r\n");
+
+} // namespace
+
+const std::array<QString, 4> frmNagScreen2::promotionalTexts{
+    QStringLiteral("Thank you for using Vorel Biorhythm Compatibility. Drop in at the Halvex Softwares forum "
+                   "now and then: tell us what you would like the next version to do, and help keep our "
+                   "programs growing."),
+    QStringLiteral("Your ideas shape our programs. Visit the Halvex Softwares discussion forum regularly, join "
+                   "the conversations and share your experience, so that we can keep improving the software "
+                   "you use."),
+    QStringLiteral("Come back to the Halvex Softwares forum often: ask questions, answer others and tell us "
+                   "what works for you. Every discussion helps us keep developing our programs."),
+    QStringLiteral("Be part of the Halvex Softwares community. Take part in the discussions on our forum "
+                   "regularly; your voice keeps our programs alive and helps us make them better."),
+};
+
+frmNagScreen2::frmNagScreen2(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , picNagscreen2Icon(named(new QLabel(this), "picNagscreen2Icon"))
+    , lblNagScreen2Caption(named(new QLabel(this), "lblNagScreen2Caption"))
+    , Label2(named(new QLabel(this), "Label2"))
+    , Check1(named(new QCheckBox(this), "Check1"))
+    , cmdClose(named(new QPushButton(this), "cmdClose"))
+    , Frame2(named(new QGroupBox(this), "Frame2"))
+    , txtName(named(new QLineEdit(Frame2), "txtName"))
+    , txtEmail(named(new QLineEdit(Frame2), "txtEmail"))
+    , txtFriendName(named(new QLineEdit(Frame2), "txtFriendName"))
+    , txtFriendEmail(named(new QLineEdit(Frame2), "txtFriendEmail"))
+    , cmdSubmit(named(new QPushButton(Frame2), "cmdSubmit"))
+    , txtMessage(named(new QPlainTextEdit(Frame2), "txtMessage"))
+    , Frame6(named(new QGroupBox(this), "Frame6"))
+    , Label3(named(new QLabel(Frame6), "Label3"))
+    , lblGoToHome(named(new ClickLabel(Frame6), "lblGoToHome"))
+{
+    setObjectName(QStringLiteral("frmNagScreen2"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFixedSize(twipsToPixels(11115), twipsToPixels(4725));
+    setFont(verdana(8.25));
+    setBackground(this, Qt::white);
+    setForeground(this, Qt::black);
+
+    picNagscreen2Icon->setGeometry(twipsRect(360, 120, 540, 540));
+    picNagscreen2Icon->setAlignment(Qt::AlignCenter);
+
+    lblNagScreen2Caption->setFont(designFont(QStringLiteral("MS Sans Serif"), 18));
+    lblNagScreen2Caption->move(twipsToPixels(1080), twipsToPixels(240));
+
+    Label2->setFont(verdana(9.75, true));
+    placeWrapped(Label2, QString(), twipsRect(120, 840, 6975, 1095));
+
+    Check1->setText(QStringLiteral("Visit Halvex Softwares now for more programs"));
+    Check1->setGeometry(twipsRect(30, 2040, 7185, 555));
+    Check1->setFont(verdana(14.25));
+    setForeground(Check1, inviteBlue);
+    Check1->setCursor(Qt::PointingHandCursor);
+
+    placeButton(cmdClose, QStringLiteral("E&xit"), twipsRect(6000, 2760, 1245, 375));
+
+    styleFrame(Frame2, QStringLiteral("Refer A Friend"), twipsRect(120, 3240, 7065, 1455), frameBlue,
+               verdana(9.75, true));
+    const std::pair<QLineEdit *, QRect> boxes[] = {
+        {txtName, twipsRect(85, 360, 3375, 285)},
+        {txtEmail, twipsRect(3600, 360, 3375, 285)},
+        {txtFriendName, twipsRect(85, 720, 3375, 285)},
+        {txtFriendEmail, twipsRect(3600, 720, 3375, 285)},
+    };
+    for (const auto &[box, place] : boxes) {
+        box->setGeometry(place);
+        box->setFont(verdana(8.25));
+        box->setText(placeholderOf(box));
+        box->installEventFilter(this);
+    }
+    placeButton(cmdSubmit, QStringLiteral("Refer A Friend &Now"), twipsRect(1920, 1080, 3375, 285));
+    cmdSubmit->setFont(verdana(8.25, true));
+    // The message box lies below the frame's lower edge, so it is never seen,
+    // but Tab still reaches it.
+    txtMessage->setGeometry(twipsRect(4800, 3600, 1815, 495));
+    txtMessage->setFont(verdana(8.25));
+    txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtMessage->setTabChangesFocus(true);
+    txtMessage->setPlainText(initialMessage);
+    txtMessage->installEventFilter(this);
+
+    styleFrame(Frame6, QStringLiteral("Download Halvex Softwares"), twipsRect(7320, 120, 3735, 4575), frameBlue,
+               verdana(9.75, true));
+    Label3->setFont(verdana(9));
+    setForeground(Label3, Qt::white);
+    placeWrapped(Label3,
+                 QStringLiteral("Halvex Softwares makes small, friendly programs for everyday questions: "
+                                "biorhythms, compatibility, astrology, numerology and more. Each one is quick "
+                                "to learn and free to try.\n\nDownload them from our web site, and come back "
+                                "for new versions: we keep improving them with the ideas of our users."),
+                 twipsRect(120, 360, 3495, 3855));
+    lblGoToHome->setTextFormat(Qt::PlainText);
+    lblGoToHome->setFont(verdana(9, true, true));
+    setForeground(lblGoToHome, linkYellow);
+    lblGoToHome->setCursor(Qt::PointingHandCursor);
+    lblGoToHome->move(twipsToPixels(75), twipsToPixels(4250));
+    setAutoSizeCaption(lblGoToHome, QStringLiteral("Click Here To Visit Halvex Softwares"));
+
+    QWidget::setTabOrder(cmdClose, Check1);
+    QWidget::setTabOrder(Check1, txtName);
+    QWidget::setTabOrder(txtName, cmdSubmit);
+    QWidget::setTabOrder(cmdSubmit, txtEmail);
+    QWidget::setTabOrder(txtEmail, txtFriendEmail);
+    QWidget::setTabOrder(txtFriendEmail, txtFriendName);
+    QWidget::setTabOrder(txtFriendName, txtMessage);
+    cmdClose->setFocus();
+
+    connect(Check1, &QCheckBox::clicked, this, &frmNagScreen2::Check1_Click);
+    connect(lblGoToHome, &ClickLabel::clicked, this, [] { modHelp::OpenWebPage(QStringLiteral("halvexsoftwares")); });
+    connect(cmdClose, &QPushButton::clicked, this, &frmNagScreen2::exitRequested);
+    connect(cmdSubmit, &QPushButton::clicked, this, &frmNagScreen2::cmdSubmit_Click);
+
+    if (const QScreen *screen = this->screen())
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+    load();
+}
+
+void frmNagScreen2::load()
+{
+    setWindowTitle(modHelp::windowCaption);
+    setAutoSizeCaption(lblNagScreen2Caption, modHelp::windowCaption);
+    setWindowIcon(programIcon());
+    picNagscreen2Icon->setPixmap(programIcon().pixmap(32, 32));
+    const float r = static_cast<float>(QRandomGenerator::global()->generateDouble());
+    const int k = qBound(0, static_cast<int>(std::floor(r * 4.0f)), 3);
+    placeWrapped(Label2, promotionalTexts[k], Label2->geometry());
+}
+
+void frmNagScreen2::Check1_Click(bool checked)
+{
+    if (!checked)
+        return;
+    Check1->setChecked(false);
+    modHelp::OpenWebPage(QStringLiteral("home-page"));
+}
+
+void frmNagScreen2::cmdSubmit_Click()
+{
+    const Referral referral{trimBlanks(txtName->text()), trimBlanks(txtEmail->text()),
+                            trimBlanks(txtMessage->toPlainText()), trimBlanks(txtFriendName->text()),
+                            trimBlanks(txtFriendEmail->text())};
+    if (const auto problem = submitProblem(referral)) {
+        modHelp::showMessage(this, QMessageBox::Critical, *problem);
+        return;
+    }
+    SendReferral(this, referral);
+}
+
+QString frmNagScreen2::placeholderOf(const QObject *box) const
+{
+    if (box == txtName)
+        return yourName;
+    if (box == txtEmail)
+        return yourEmail;
+    if (box == txtFriendName)
+        return friendsName;
+    if (box == txtFriendEmail)
+        return friendsEmail;
+    return yourMessage;
+}
+
+QString frmNagScreen2::textOf(const QObject *box) const
+{
+    if (box == txtMessage)
+        return txtMessage->toPlainText();
+    return static_cast<const QLineEdit *>(box)->text();
+}
+
+void frmNagScreen2::setTextOf(QObject *box, const QString &text)
+{
+    if (box == txtMessage)
+        txtMessage->setPlainText(text);
+    else
+        static_cast<QLineEdit *>(box)->setText(text);
+}
+
+bool frmNagScreen2::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (trimBlanks(textOf(watched)) == placeholderOf(watched))
+            setTextOf(watched, QString());
+        break;
+    case QEvent::FocusOut:
+        if (trimBlanks(textOf(watched)).isEmpty())
+            setTextOf(watched, placeholderOf(watched));
+        break;
+    case QEvent::KeyPress:
+        if ((watched == txtEmail || watched == txtFriendEmail)
+            && static_cast<QKeyEvent *>(event)->text() == QStringLiteral(" ")) {
+            modHelp::showMessage(this, QMessageBox::Critical, QStringLiteral("Email Address Cannot Contain Space"));
+            static_cast<QWidget *>(watched)->setFocus();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmNagScreen2::closeEvent(QCloseEvent *event)
+{
+    emit exitRequested();
+    event->accept();
+}

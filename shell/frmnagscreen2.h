@@ -1,0 +1,63 @@
+#pragma once
+// The exit window: it comes up, always on top, when the user closes a main
+// window, and closing it ends the program (exitRequested()).
+//
+// It is loaded once and afterwards only hidden and shown, keeping its random
+// promotional text and whatever the refer-a-friend boxes hold. The boxes show
+// placeholders that focus clears and restores; the e-mail boxes refuse a
+// blank; "Refer A Friend &Now" checks the addresses and hands over to
+// modTellAFriend::SendReferral().
+
+#include <QWidget>
+
+#include <array>
+
+class ClickLabel;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+class frmNagScreen2 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The promotional texts, one of which a load picks at random.
+    static const std::array<QString, 4> promotionalTexts;
+
+    explicit frmNagScreen2(QWidget *parent = nullptr);
+
+signals:
+    void exitRequested();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void load();
+    void Check1_Click(bool checked);
+    void cmdSubmit_Click();
+    QString placeholderOf(const QObject *box) const;
+    QString textOf(const QObject *box) const;
+    void setTextOf(QObject *box, const QString &text);
+
+    QLabel *const picNagscreen2Icon;
+    QLabel *const lblNagScreen2Caption;
+    QLabel *const Label2;
+    QCheckBox *const Check1;
+    QPushButton *const cmdClose;
+    QGroupBox *const Frame2;
+    QLineEdit *const txtName;
+    QLineEdit *const txtEmail;
+    QLineEdit *const txtFriendName;
+    QLineEdit *const txtFriendEmail;
+    QPushButton *const cmdSubmit;
+    QPlainTextEdit *const txtMessage;
+    QGroupBox *const Frame6;
+    QLabel *const Label3;
+    ClickLabel *const lblGoToHome;
+};
