@@ -126,7 +126,7 @@ frmAtFirst::frmAtFirst(modBiorhythm::SharedState &state, QWidget *parent)
 
     placeWrapped(Label14, QStringLiteral("Talk biorhythms with other users at the Halvex Softwares forum"),
                  twipsRect(1110, 0, 4950, 435));
-    Label14->setAlignment(Qt::AlignCenter);
+    Label14->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label14->setFont(verdana(8.25, true, true));
     setForeground(Label14, linkOrange);
     Label14->setCursor(Qt::PointingHandCursor);
@@ -188,7 +188,7 @@ frmAtFirst::frmAtFirst(modBiorhythm::SharedState &state, QWidget *parent)
     };
     for (const auto &[label, textAndBox] : offers) {
         placeWrapped(label, textAndBox.first, textAndBox.second);
-        label->setAlignment(Qt::AlignCenter);
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setFont(verdana(8.25, true, true));
         setForeground(label, linkOrange);
         setBackground(label, windowBackground);

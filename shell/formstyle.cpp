@@ -43,6 +43,7 @@ void placeWrapped(QLabel *label, const QString &text, const QRect &box)
 {
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
+    label->setAlignment(Qt::AlignTop | (label->alignment() & Qt::AlignHorizontal_Mask));
     label->setText(text);
     label->setGeometry(box.x(), box.y(), box.width(), qMax(box.height(), label->heightForWidth(box.width())));
 }
@@ -62,10 +63,11 @@ void styleFrame(QGroupBox *frame, const QString &title, const QRect &box, const 
     frame->setFont(captionFont);
     setBackground(frame, background);
     setForeground(frame, Qt::white);
+    // The fill reaches under the caption too, as on a frame of the classic look.
     frame->setStyleSheet(QStringLiteral("QGroupBox { border: 2px groove #A0A0A0; margin-top: %1px;"
-                                        " background-color: %2; }"
+                                        " background-color: %2; background-clip: margin; }"
                                         "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-                                        " left: 6px; padding: 0px 2px; color: white; }")
+                                        " left: 6px; padding: 0px 2px; color: white; background-color: %2; }")
                              .arg(QFontMetrics(captionFont).height() / 2)
                              .arg(background.name()));
 }

@@ -35,8 +35,9 @@ void setBackground(QWidget *widget, const QColor &color);
 // A label that sizes itself to its text, anchored at its top left corner.
 void setAutoSizeCaption(QLabel *label, const QString &text);
 
-// A label with a designed box whose text wraps; where the system font needs
-// more lines than the design, the box grows downwards rather than cut a line.
+// A label with a designed box whose text wraps from the top; where the system
+// font needs more lines than the design, the box grows downwards rather than
+// cut a line.
 void placeWrapped(QLabel *label, const QString &text, const QRect &box);
 
 // A command button; Enter presses it while it has the focus.

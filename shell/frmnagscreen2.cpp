@@ -79,7 +79,11 @@ frmNagScreen2::frmNagScreen2(QWidget *parent)
     picNagscreen2Icon->setGeometry(twipsRect(360, 120, 540, 540));
     picNagscreen2Icon->setAlignment(Qt::AlignCenter);
 
-    lblNagScreen2Caption->setFont(designFont(QStringLiteral("MS Sans Serif"), 18));
+    // Narrowed a little, like the link below: the fallback for the designed
+    // font is wider, and the title must stay clear of the panel on the right.
+    QFont captionFont = designFont(QStringLiteral("MS Sans Serif"), 18);
+    captionFont.setStretch(QFont::SemiCondensed);
+    lblNagScreen2Caption->setFont(captionFont);
     lblNagScreen2Caption->move(twipsToPixels(1080), twipsToPixels(240));
 
     Label2->setFont(verdana(9.75, true));
@@ -129,7 +133,11 @@ frmNagScreen2::frmNagScreen2(QWidget *parent)
                                 "for new versions: we keep improving them with the ideas of our users."),
                  twipsRect(120, 360, 3495, 3855));
     lblGoToHome->setTextFormat(Qt::PlainText);
-    lblGoToHome->setFont(verdana(9, true, true));
+    // Narrowed a little, so that the fallback for Verdana keeps the link
+    // inside its panel.
+    QFont goToHomeFont = verdana(9, true, true);
+    goToHomeFont.setStretch(QFont::SemiCondensed);
+    lblGoToHome->setFont(goToHomeFont);
     setForeground(lblGoToHome, linkYellow);
     lblGoToHome->setCursor(Qt::PointingHandCursor);
     lblGoToHome->move(twipsToPixels(75), twipsToPixels(4250));
@@ -175,9 +183,9 @@ void frmNagScreen2::Check1_Click(bool checked)
 
 void frmNagScreen2::cmdSubmit_Click()
 {
-    const Referral referral{trimBlanks(txtName->text()), trimBlanks(txtEmail->text()),
-                            trimBlanks(txtMessage->toPlainText()), trimBlanks(txtFriendName->text()),
-                            trimBlanks(txtFriendEmail->text())};
+    const Referral referral{trimBlanks(textOf(txtName)), trimBlanks(textOf(txtEmail)),
+                            trimBlanks(textOf(txtMessage)), trimBlanks(textOf(txtFriendName)),
+                            trimBlanks(textOf(txtFriendEmail))};
     if (const auto problem = submitProblem(referral)) {
         modHelp::showMessage(this, QMessageBox::Critical, *problem);
         return;
@@ -200,8 +208,9 @@ QString frmNagScreen2::placeholderOf(const QObject *box) const
 
 QString frmNagScreen2::textOf(const QObject *box) const
 {
+    // The message's line breaks go out as CR LF, the form the maker's page takes.
     if (box == txtMessage)
-        return txtMessage->toPlainText();
+        return txtMessage->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return static_cast<const QLineEdit *>(box)->text();
 }
 

@@ -2,7 +2,9 @@
 // Usage: vorel-screenshots OUTPUT_DIR
 
 #include "frmatfirst.h"
+#include "frmabout.h"
 #include "frmbio.h"
+#include "frmnagscreen2.h"
 #include "compatibility.h"
 #include "modbiorhythm.h"
 #include "valuetypes.h"
@@ -37,5 +39,13 @@ int main(int argc, char *argv[])
     chart.setCompatibilityCaptions(QStringList(captions.begin(), captions.end()));
     chart.show();
     saved = chart.grab().save(output.filePath(QStringLiteral("chart.png"))) && saved;
+
+    frmAbout about;
+    about.show();
+    saved = about.grab().save(output.filePath(QStringLiteral("about.png"))) && saved;
+
+    frmNagScreen2 exitWindow;
+    exitWindow.show();
+    saved = exitWindow.grab().save(output.filePath(QStringLiteral("exit.png"))) && saved;
     return saved ? 0 : 1;
 }

@@ -1,0 +1,346 @@
+#include "frmnagscreen2.h"
+#include "modalwatcher.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrlQuery>
+
+#include <memory>
+
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+
+public:
+    QList<QUrl> urls;
+};
+
+// A shown exit window, every message box answered and every page caught.
+class ExitFixture
+{
+public:
+    ExitFixture()
+        : window(std::make_unique<frmNagScreen2>())
+    {
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        if (!QTest::qWaitForWindowActive(window.get()))
+            qWarning("the exit window did not become active");
+    }
+    ~ExitFixture() { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+
+    template <typename T = QWidget>
+    T *get(const char *name) const
+    {
+        T *found = window->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+
+    QLineEdit *box(const char *name) const { return get<QLineEdit>(name); }
+
+    // Focus moves reach an active window only, and a closed message box
+    // does not always hand the activation back on the offscreen platform.
+    void focus(const char *name)
+    {
+        QApplication::setActiveWindow(window.get());
+        get(name)->setFocus();
+    }
+
+    // Tabs into a box, replaces what it holds with `text`, and tabs on.
+    void type(const char *name, const QString &text)
+    {
+        QWidget *target = get(name);
+        focus(name);
+        if (auto *line = qobject_cast<QLineEdit *>(target)) {
+            line->selectAll();
+            line->del();
+        } else {
+            qobject_cast<QPlainTextEdit *>(target)->clear();
+        }
+        QTest::keyClicks(target, text);
+        focus("cmdClose");
+    }
+
+    void submit() { QTest::mouseClick(get("cmdSubmit"), Qt::LeftButton); }
+
+    UrlCatcher catcher;
+    ModalWatcher watcher;
+    std::unique_ptr<frmNagScreen2> window;
+};
+
+class TestExitWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void window();
+    void controlsFit();
+    void tabOrder();
+    void placeholders();
+    void blankRefusedInEmailBoxes();
+    void checks_data();
+    void checks();
+    void untouchedMessageIsSent();
+    void typedValuesArriveIntact();
+    void clearedMessageComesBack();
+    void links();
+    void exitAndCloseBox();
+};
+
+void TestExitWindow::window()
+{
+    ExitFixture exit;
+    frmNagScreen2 *window = exit.window.get();
+    QCOMPARE(window->windowTitle(), QStringLiteral("Vorel Biorhythm Compatibility v1.20"));
+    QCOMPARE(exit.get<QLabel>("lblNagScreen2Caption")->text(), QStringLiteral("Vorel Biorhythm Compatibility v1.20"));
+    QVERIFY(window->windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(window->testAttribute(Qt::WA_ShowWithoutActivating));
+    QVERIFY(!(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(window->size(), QSize(741, 315));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QVERIFY(!window->windowIcon().isNull());
+    QVERIFY(!exit.get<QLabel>("picNagscreen2Icon")->pixmap().isNull());
+    QVERIFY(frmNagScreen2::promotionalTexts.size() == 4);
+    const auto &texts = frmNagScreen2::promotionalTexts;
+    QVERIFY(std::find(texts.begin(), texts.end(), exit.get<QLabel>("Label2")->text()) != texts.end());
+    QCOMPARE(exit.get<QGroupBox>("Frame2")->title(), QStringLiteral("Refer A Friend"));
+    QCOMPARE(exit.get<QGroupBox>("Frame6")->title(), QStringLiteral("Download Halvex Softwares"));
+    QCOMPARE(exit.get<QLabel>("lblGoToHome")->text(), QStringLiteral("Click Here To Visit Halvex Softwares"));
+    QCOMPARE(exit.get<QPushButton>("cmdClose")->text(), QStringLiteral("E&xit"));
+    QCOMPARE(exit.get<QPushButton>("cmdSubmit")->text(), QStringLiteral("Refer A Friend &Now"));
+    QCOMPARE(window->focusWidget(), exit.get("cmdClose"));
+
+    const QImage picture = window->grab().toImage();
+    QCOMPARE(picture.pixelColor(300, 5), QColor(Qt::white));
+    QCOMPARE(picture.pixelColor(600, 150), QColor(0x00, 0x00, 0x80));
+}
+
+void TestExitWindow::controlsFit()
+{
+    ExitFixture exit;
+    for (QLabel *label : exit.window->findChildren<QLabel *>()) {
+        const QSize needed = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
+                                               : label->sizeHint();
+        QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
+                 qPrintable(label->objectName()));
+        QVERIFY2(label->parentWidget()->rect().contains(label->geometry()), qPrintable(label->objectName()));
+    }
+    auto *check = exit.get<QCheckBox>("Check1");
+    QVERIFY(check->sizeHint().width() <= check->width());
+    // The caption stays clear of the panel on the right.
+    QVERIFY(exit.get("lblNagScreen2Caption")->geometry().right() < exit.get("Frame6")->x());
+    // The message box lies below its frame: never seen.
+    QVERIFY(exit.get("txtMessage")->y() > exit.get("Frame2")->height());
+}
+
+void TestExitWindow::tabOrder()
+{
+    ExitFixture exit;
+    QStringList order;
+    QWidget *current = exit.get("cmdClose");
+    for (int i = 0; i < 8; ++i) {
+        current = current->nextInFocusChain();
+        while (!(current->focusPolicy() & Qt::TabFocus) || !current->isVisibleTo(exit.window.get()))
+            current = current->nextInFocusChain();
+        order << current->objectName();
+    }
+    QCOMPARE(order, (QStringList{"Check1", "txtName", "cmdSubmit", "txtEmail", "txtFriendEmail", "txtFriendName",
+                                 "txtMessage", "cmdClose"}));
+}
+
+void TestExitWindow::placeholders()
+{
+    ExitFixture exit;
+    QLineEdit *name = exit.box("txtName");
+    QCOMPARE(name->text(), QStringLiteral("Your Name"));
+    name->setFocus();
+    QCOMPARE(name->text(), QString());
+    exit.get("cmdClose")->setFocus();
+    QCOMPARE(name->text(), QStringLiteral("Your Name"));
+
+    // Blanks around the placeholder still count as the placeholder.
+    name->setText(QStringLiteral("  Your Name "));
+    name->setFocus();
+    QCOMPARE(name->text(), QString());
+    QTest::keyClicks(name, QStringLiteral("   "));
+    exit.get("cmdClose")->setFocus();
+    QCOMPARE(name->text(), QStringLiteral("Your Name"));
+
+    // Other text stays through focus moves.
+    exit.type("txtFriendName", QStringLiteral("Bob"));
+    exit.box("txtFriendName")->setFocus();
+    exit.get("cmdClose")->setFocus();
+    QCOMPARE(exit.box("txtFriendName")->text(), QStringLiteral("Bob"));
+
+    const std::pair<const char *, const char *> others[] = {
+        {"txtEmail", "Your Email Address"}, {"txtFriendEmail", "Friend's Email Address"}};
+    for (const auto &[box, placeholder] : others) {
+        QCOMPARE(exit.box(box)->text(), QLatin1String(placeholder));
+        exit.box(box)->setFocus();
+        QCOMPARE(exit.box(box)->text(), QString());
+        exit.get("cmdClose")->setFocus();
+        QCOMPARE(exit.box(box)->text(), QLatin1String(placeholder));
+    }
+}
+
+void TestExitWindow::blankRefusedInEmailBoxes()
+{
+    ExitFixture exit;
+    for (const char *name : {"txtEmail", "txtFriendEmail"}) {
+        QLineEdit *box = exit.box(name);
+        exit.focus(name);
+        QTest::keyClicks(box, QStringLiteral("a b@c.d"));
+        QCOMPARE(exit.watcher.takeTexts(), QStringList{"Email Address Cannot Contain Space"});
+        QCOMPARE(exit.watcher.messages.size(), 0);
+        QCOMPARE(box->text(), QStringLiteral("ab@c.d"));
+        QCOMPARE(exit.window->focusWidget(), box);
+    }
+    // A blank is fine elsewhere.
+    exit.type("txtName", QStringLiteral("Ann Lee"));
+    QCOMPARE(exit.box("txtName")->text(), QStringLiteral("Ann Lee"));
+    QCOMPARE(exit.watcher.takeTexts(), QStringList());
+}
+
+void TestExitWindow::checks_data()
+{
+    QTest::addColumn<QStringList>("typed"); // name, e-mail, friend's name, friend's e-mail; empty: untouched
+    QTest::addColumn<QString>("message");
+    QTest::newRow("untouched") << QStringList{"", "", "", ""} << "Please Enter Proper Email Address";
+    QTest::newRow("same address") << QStringList{"Ann", "a@b.c", "Bob", "a@b.c"}
+                                  << "Please Enter Distinct Email Addresses";
+    QTest::newRow("no dot") << QStringList{"Ann", "a@bc", "Bob", "b@c.d"} << "Please Enter Proper Email Address";
+    QTest::newRow("name left") << QStringList{"", "a@b.c", "Bob", "b@c.d"} << "Please Enter Your Name";
+    QTest::newRow("friend's name left") << QStringList{"Ann", "a@b.c", "", "b@c.d"}
+                                        << "Please Enter Your Friend's Name";
+}
+
+void TestExitWindow::checks()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QString, message);
+    ExitFixture exit;
+    const char *boxes[] = {"txtName", "txtEmail", "txtFriendName", "txtFriendEmail"};
+    for (int i = 0; i < 4; ++i) {
+        if (!typed[i].isEmpty())
+            exit.type(boxes[i], typed[i]);
+    }
+    QStringList before;
+    for (const char *box : boxes)
+        before << exit.box(box)->text();
+
+    exit.submit();
+
+    QCOMPARE(exit.watcher.messages.size(), 1);
+    QCOMPARE(exit.watcher.messages[0].text, message);
+    QCOMPARE(exit.watcher.messages[0].icon, QMessageBox::Critical);
+    QCOMPARE(exit.watcher.messages[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(exit.catcher.urls.isEmpty());
+    QStringList after;
+    for (const char *box : boxes)
+        after << exit.box(box)->text();
+    QCOMPARE(after, before);
+}
+
+void TestExitWindow::untouchedMessageIsSent()
+{
+    ExitFixture exit;
+    exit.type("txtName", QStringLiteral("  Ann  "));
+    exit.type("txtEmail", QStringLiteral("ann@example.org"));
+    exit.type("txtFriendName", QStringLiteral("Bob"));
+    exit.type("txtFriendEmail", QStringLiteral("bob@example.org"));
+    exit.submit();
+    QCOMPARE(exit.watcher.takeTexts(), QStringList());
+    QCOMPARE(exit.catcher.urls.size(), 1);
+    const QUrlQuery query(exit.catcher.urls[0]);
+    QCOMPARE(query.queryItemValue(QStringLiteral("page")), QStringLiteral("torv-refer-a-friend"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("taf1"), QUrl::FullyDecoded), QStringLiteral("Ann"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("taf3"), QUrl::FullyDecoded), QStringLiteral("Your Message\r\n"));
+    // The window stays, the boxes keep their texts, and a second request goes out.
+    QVERIFY(exit.window->isVisible());
+    QCOMPARE(exit.box("txtFriendName")->text(), QStringLiteral("Bob"));
+    exit.submit();
+    QCOMPARE(exit.catcher.urls.size(), 2);
+}
+
+void TestExitWindow::typedValuesArriveIntact()
+{
+    ExitFixture exit;
+    exit.type("txtName", QStringLiteral("Ann & Co #1"));
+    exit.type("txtEmail", QStringLiteral("a+b@example.org"));
+    exit.type("txtMessage", QStringLiteral("x=1&taf4=Mallory"));
+    exit.type("txtFriendName", QStringLiteral("Bob=Boss?"));
+    exit.type("txtFriendEmail", QStringLiteral("bob%41@example.org"));
+    exit.submit();
+    QCOMPARE(exit.watcher.takeTexts(), QStringList());
+    QCOMPARE(exit.catcher.urls.size(), 1);
+    const auto items = QUrlQuery(exit.catcher.urls[0]).queryItems(QUrl::FullyDecoded);
+    QCOMPARE(items.size(), 7);
+    QCOMPARE(items[1], qMakePair(QStringLiteral("taf1"), QStringLiteral("Ann & Co #1")));
+    QCOMPARE(items[2], qMakePair(QStringLiteral("taf2"), QStringLiteral("a+b@example.org")));
+    QCOMPARE(items[3], qMakePair(QStringLiteral("taf3"), QStringLiteral("x=1&taf4=Mallory")));
+    QCOMPARE(items[4], qMakePair(QStringLiteral("taf4"), QStringLiteral("Bob=Boss?")));
+    QCOMPARE(items[5], qMakePair(QStringLiteral("taf5"), QStringLiteral("bob%41@example.org")));
+}
+
+void TestExitWindow::clearedMessageComesBack()
+{
+    ExitFixture exit;
+    exit.type("txtName", QStringLiteral("Ann"));
+    exit.type("txtEmail", QStringLiteral("a@b.c"));
+    exit.type("txtFriendName", QStringLiteral("Bob"));
+    exit.type("txtFriendEmail", QStringLiteral("b@c.d"));
+    // Tab into the hidden message box, empty it and tab out.
+    exit.box("txtFriendName")->setFocus();
+    QTest::keyClick(exit.box("txtFriendName"), Qt::Key_Tab);
+    auto *message = exit.get<QPlainTextEdit>("txtMessage");
+    QCOMPARE(exit.window->focusWidget(), message);
+    QCOMPARE(message->toPlainText(), QStringLiteral("Your Message\n"));
+    message->selectAll();
+    QTest::keyClick(message, Qt::Key_Delete);
+    QTest::keyClick(message, Qt::Key_Tab);
+    QCOMPARE(message->toPlainText(), QStringLiteral("Your Message"));
+    exit.submit();
+    QCOMPARE(exit.watcher.takeTexts(), QStringList{"Please Enter Your Message"});
+    QVERIFY(exit.catcher.urls.isEmpty());
+}
+
+void TestExitWindow::links()
+{
+    ExitFixture exit;
+    auto *check = exit.get<QCheckBox>("Check1");
+    QTest::mouseClick(check, Qt::LeftButton);
+    QVERIFY(!check->isChecked());
+    QTest::mouseClick(exit.get("lblGoToHome"), Qt::LeftButton);
+    QStringList urls;
+    for (const QUrl &url : exit.catcher.urls)
+        urls << url.toString();
+    QCOMPARE(urls, (QStringList{"https://www.halvexsoftwares.com/vorel-biorhythm/ssd.php?page=home-page",
+                                "https://www.halvexsoftwares.com/vorel-biorhythm/ssd.php?page=halvexsoftwares"}));
+}
+
+void TestExitWindow::exitAndCloseBox()
+{
+    ExitFixture exit;
+    QSignalSpy exitRequested(exit.window.get(), &frmNagScreen2::exitRequested);
+    QTest::keyClick(exit.window.get(), Qt::Key_X, Qt::AltModifier);
+    QTRY_COMPARE(exitRequested.size(), 1);
+    exit.window->close();
+    QCOMPARE(exitRequested.size(), 2);
+}
+
+QTEST_MAIN(TestExitWindow)
+#include "tst_exitwindow.moc"
