@@ -12,6 +12,8 @@ MainWindows::MainWindows(modBiorhythm::SharedState &state, QObject *parent)
 
 MainWindows::~MainWindows()
 {
+    delete m_entry;
+    delete m_chart;
     delete m_exitWindow;
 }
 

@@ -1,19 +1,41 @@
-#include "chartcanvas.h"
 #include "frmatfirst.h"
 #include "frmbio.h"
+#include "frmnagscreen2.h"
 #include "mainwindows.h"
 #include "modalwatcher.h"
 #include "modbiorhythm.h"
-#include "valuetypes.h"
+#include "startprogram.h"
+#include "updatereminder.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QColorDialog>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <qpa/qwindowsysteminterface.h>
+
+namespace {
+
+QWidgetList shownWindows()
+{
+    QWidgetList shown;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible())
+            shown << widget;
+    }
+    return shown;
+}
+
+} // namespace
 
 class TestMainWindows : public QObject
 {
@@ -21,19 +43,45 @@ class TestMainWindows : public QObject
 
 private slots:
     void initTestCase();
+    void cleanup();
+
     void viewResultOpensTheChart();
     void backOpensAFreshEntryWindow();
+    void closingTheEntryWindow_data();
+    void closingTheEntryWindow();
+    void closingTheChartWindow_data();
+    void closingTheChartWindow();
+    void exitWindowLoadsOnce();
+    void exitEndsEverything();
+    void aboutBlocksClosing();
+
+    void startShowsTheEntryWindow();
+    void secondCopyIsRefused();
+    void lockOfAGoneCopyIsTakenOver();
+    void dueQuestionComesFirst();
 
 private:
     void enterPerson(frmAtFirst *entry, const QString &name, const QDate &birth, const QColor &color);
     void enterCouple(frmAtFirst *entry);
+    frmBio *openChart(MainWindows &windows);
 
     ModalWatcher m_watcher;
+    QTemporaryDir m_dir;
 };
 
 void TestMainWindows::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QVERIFY(m_dir.isValid());
+}
+
+void TestMainWindows::cleanup()
+{
+    m_watcher.messages.clear();
+    m_watcher.answer = QMessageBox::NoButton;
+    m_watcher.onMessage = nullptr;
+    // Windows closed in a test are deleted here rather than in the next one.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TestMainWindows::enterPerson(frmAtFirst *entry, const QString &name, const QDate &birth, const QColor &color)
@@ -55,6 +103,14 @@ void TestMainWindows::enterCouple(frmAtFirst *entry)
     enterPerson(entry, QStringLiteral("Ann"), QDate(1980, 5, 17), Qt::black);
     enterPerson(entry, QStringLiteral("Bob"), QDate(1980, 5, 17).addDays(100), Qt::red);
     QCOMPARE(m_watcher.takeTexts(), QStringList());
+}
+
+frmBio *TestMainWindows::openChart(MainWindows &windows)
+{
+    windows.showEntry();
+    enterCouple(windows.entry());
+    QTest::mouseClick(windows.entry()->findChild<QPushButton *>(QStringLiteral("cmdSave")), Qt::LeftButton);
+    return windows.chart();
 }
 
 void TestMainWindows::viewResultOpensTheChart()
@@ -79,23 +135,16 @@ void TestMainWindows::viewResultOpensTheChart()
              QStringLiteral("Intellectual Compatibility 13 %"));
     QCOMPARE(chart->findChild<QLabel *>(QStringLiteral("lblName(1)"))->text(), QStringLiteral("Bob"));
     QCOMPARE(state.currentView, QStringLiteral("Physical"));
-    QWidgetList shown;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible())
-            shown << widget;
-    }
-    QCOMPARE(shown, QWidgetList{chart});
-    chart->close();
+    // The exit window the unload loaded stays hidden.
+    QVERIFY(windows.exitWindow());
+    QCOMPARE(shownWindows(), QWidgetList{chart});
 }
 
 void TestMainWindows::backOpensAFreshEntryWindow()
 {
     modBiorhythm::SharedState state;
     MainWindows windows(state);
-    windows.showEntry();
-    enterCouple(windows.entry());
-    QTest::mouseClick(windows.entry()->findChild<QPushButton *>(QStringLiteral("cmdSave")), Qt::LeftButton);
-    QPointer<frmBio> chart = windows.chart();
+    QPointer<frmBio> chart = openChart(windows);
     QVERIFY(chart);
 
     chart->findChild<QPushButton *>(QStringLiteral("cmdBack"))->click();
@@ -103,6 +152,7 @@ void TestMainWindows::backOpensAFreshEntryWindow()
     QTRY_VERIFY(!chart);
     frmAtFirst *entry = windows.entry();
     QVERIFY(entry && entry->isVisible());
+    QCOMPARE(shownWindows(), QWidgetList{entry});
     QCOMPARE(state.personsToEnter, 2);
     QCOMPARE(state.usedColor, (std::array<qint32, 3>{-1, -1, -1}));
     QCOMPARE(state.personName[0], QString());
@@ -118,7 +168,216 @@ void TestMainWindows::backOpensAFreshEntryWindow()
     QVERIFY(windows.chart());
     QCOMPARE(windows.chart()->findChild<QLabel *>(QStringLiteral("lblName(0)"))->text(), QStringLiteral("Cid"));
     QCOMPARE(windows.chart()->findChild<QLabel *>(QStringLiteral("lblName(1)"))->text(), QStringLiteral("Dee"));
-    windows.chart()->close();
+    QCOMPARE(shownWindows(), QWidgetList{windows.chart()});
+}
+
+void TestMainWindows::closingTheEntryWindow_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("close box") << "";
+    QTest::newRow("File > Exit") << "mnuExit";
+    QTest::newRow("hidden Back") << "cmdBackToBio";
+}
+
+void TestMainWindows::closingTheEntryWindow()
+{
+    QFETCH(QString, how);
+    modBiorhythm::SharedState state;
+    MainWindows windows(state);
+    QSignalSpy ended(&windows, &MainWindows::ended);
+    windows.showEntry();
+    QPointer<frmAtFirst> entry = windows.entry();
+    if (how.isEmpty())
+        entry->close();
+    else if (auto *action = entry->findChild<QAction *>(how))
+        action->trigger();
+    else
+        entry->findChild<QPushButton *>(how)->click();
+
+    QTRY_VERIFY(!entry);
+    QVERIFY(windows.exitWindow());
+    QCOMPARE(shownWindows(), QWidgetList{windows.exitWindow()});
+    QCOMPARE(ended.size(), 0);
+}
+
+void TestMainWindows::closingTheChartWindow_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("close box") << "";
+    QTest::newRow("File > Exit") << "mnuExit";
+    QTest::newRow("File > Back") << "mnuBack";
+}
+
+void TestMainWindows::closingTheChartWindow()
+{
+    QFETCH(QString, how);
+    modBiorhythm::SharedState state;
+    MainWindows windows(state);
+    QPointer<frmBio> chart = openChart(windows);
+    QVERIFY(chart);
+    if (how.isEmpty())
+        chart->close();
+    else
+        chart->findChild<QAction *>(how)->trigger();
+
+    QTRY_VERIFY(!chart);
+    QCOMPARE(shownWindows(), QWidgetList{windows.exitWindow()});
+    QVERIFY(!windows.entry());
+    QCOMPARE(state.personName[0], QString());
+    QCOMPARE(state.personBirthDate[1], 0.0);
+    QCOMPARE(state.usedColor, (std::array<qint32, 3>{-1, -1, -1}));
+}
+
+void TestMainWindows::exitWindowLoadsOnce()
+{
+    modBiorhythm::SharedState state;
+    MainWindows windows(state);
+    openChart(windows); // the switch loads the exit window, hidden
+    frmNagScreen2 *exitWindow = windows.exitWindow();
+    QVERIFY(exitWindow && !exitWindow->isVisible());
+    const QString promotion = exitWindow->findChild<QLabel *>(QStringLiteral("Label2"))->text();
+    exitWindow->findChild<QLineEdit *>(QStringLiteral("txtName"))->setText(QStringLiteral("Ann"));
+
+    windows.chart()->findChild<QPushButton *>(QStringLiteral("cmdBack"))->click();
+    windows.entry()->close();
+
+    QCOMPARE(windows.exitWindow(), exitWindow);
+    QVERIFY(exitWindow->isVisible());
+    QCOMPARE(exitWindow->findChild<QLabel *>(QStringLiteral("Label2"))->text(), promotion);
+    QCOMPARE(exitWindow->findChild<QLineEdit *>(QStringLiteral("txtName"))->text(), QStringLiteral("Ann"));
+}
+
+void TestMainWindows::exitEndsEverything()
+{
+    for (const bool closeBox : {false, true}) {
+        modBiorhythm::SharedState state;
+        MainWindows windows(state);
+        QSignalSpy ended(&windows, &MainWindows::ended);
+        windows.showEntry();
+        windows.entry()->close();
+        frmNagScreen2 *exitWindow = windows.exitWindow();
+        QVERIFY(exitWindow->isVisible());
+        if (closeBox)
+            exitWindow->close();
+        else
+            exitWindow->findChild<QPushButton *>(QStringLiteral("cmdClose"))->click();
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(ended[0][0].toInt(), 0);
+        QCOMPARE(shownWindows(), QWidgetList());
+    }
+}
+
+// A close request from the window system to a main window while About runs
+// modal over it goes unheard.
+void TestMainWindows::aboutBlocksClosing()
+{
+    modBiorhythm::SharedState state;
+    MainWindows windows(state);
+    windows.showEntry();
+    QPointer<frmAtFirst> entry = windows.entry();
+    QVERIFY(QTest::qWaitForWindowExposed(entry));
+    bool stillOpen = false;
+    bool aboutShown = false;
+    m_watcher.dialogHandler = [&](QDialog *about) {
+        aboutShown = about->objectName() == QStringLiteral("frmAbout");
+        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(entry->windowHandle());
+        QCoreApplication::processEvents();
+        stillOpen = entry && entry->isVisible();
+        about->reject();
+    };
+    entry->findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
+    m_watcher.dialogHandler = nullptr;
+    QVERIFY(aboutShown);
+    QVERIFY(stillOpen);
+    QVERIFY(entry && entry->isVisible());
+    QVERIFY(!windows.exitWindow());
+}
+
+void TestMainWindows::startShowsTheEntryWindow()
+{
+    modBiorhythm::SharedState state;
+    MainWindows windows(state);
+    QLockFile lock(m_dir.filePath(QStringLiteral("first.lock")));
+    QSettings settings(m_dir.filePath(QStringLiteral("first.ini")), QSettings::IniFormat);
+    QVERIFY(StartProgram(windows, lock, settings, QDate(2026, 12, 13)));
+    QVERIFY(lock.isLocked());
+    QVERIFY(windows.entry() && windows.entry()->isVisible());
+    QCOMPARE(m_watcher.takeTexts(), QStringList()); // a first run asks nothing
+    settings.beginGroup(QStringLiteral("Settings"));
+    QCOMPARE(modHelp::UnscrambleText(settings.value(modHelp::ScrambleText(QStringLiteral("Duration"))).toString()),
+             QStringLiteral("2026-12-13"));
+}
+
+void TestMainWindows::secondCopyIsRefused()
+{
+    const QString lockPath = m_dir.filePath(QStringLiteral("second.lock"));
+    QLockFile running(lockPath);
+    QVERIFY(running.tryLock(0));
+
+    modBiorhythm::SharedState state;
+    MainWindows windows(state);
+    QSignalSpy ended(&windows, &MainWindows::ended);
+    QLockFile lock(lockPath);
+    QSettings settings(m_dir.filePath(QStringLiteral("second.ini")), QSettings::IniFormat);
+    QVERIFY(!StartProgram(windows, lock, settings, QDate(2026, 12, 13)));
+
+    QCOMPARE(m_watcher.messages.size(), 1);
+    QCOMPARE(m_watcher.messages[0].text, QStringLiteral("Application is already running"));
+    QCOMPARE(m_watcher.messages[0].icon, QMessageBox::Information);
+    QCOMPARE(m_watcher.messages[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(m_watcher.messages[0].title, QStringLiteral("Vorel Biorhythm Compatibility"));
+    QCOMPARE(ended.size(), 1);
+    QVERIFY(!windows.entry());
+    QCOMPARE(shownWindows(), QWidgetList());
+    QVERIFY(running.isLocked());
+    QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("second.ini")))); // the reminder did not run
+}
+
+void TestMainWindows::lockOfAGoneCopyIsTakenOver()
+{
+    // A lock file written by a process that has since ended.
+    QProcess gone;
+    gone.start(QStringLiteral("true"));
+    QVERIFY(gone.waitForStarted());
+    const qint64 pid = gone.processId();
+    QVERIFY(gone.waitForFinished());
+    const QString lockPath = m_dir.filePath(QStringLiteral("stale.lock"));
+    QFile file(lockPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::number(pid) + "\nvorel-biorhythm\n" + QSysInfo::machineHostName().toUtf8()
+               + "\n");
+    file.close();
+
+    modBiorhythm::SharedState state;
+    MainWindows windows(state);
+    QLockFile lock(lockPath);
+    QSettings settings(m_dir.filePath(QStringLiteral("stale.ini")), QSettings::IniFormat);
+    QVERIFY(StartProgram(windows, lock, settings, QDate(2026, 12, 13)));
+    QCOMPARE(m_watcher.takeTexts(), QStringList());
+    QVERIFY(windows.entry() && windows.entry()->isVisible());
+}
+
+void TestMainWindows::dueQuestionComesFirst()
+{
+    const QString path = m_dir.filePath(QStringLiteral("due.ini"));
+    {
+        QSettings stored(path, QSettings::IniFormat);
+        stored.setValue(QStringLiteral("Settings/") + modHelp::ScrambleText(QStringLiteral("Duration")),
+                        modHelp::ScrambleText(QStringLiteral("2026-11-01")));
+        stored.setValue(QStringLiteral("Settings/") + modHelp::ScrambleText(QStringLiteral("Install")),
+                        modHelp::ScrambleText(QStringLiteral("1")));
+    }
+    modBiorhythm::SharedState state;
+    MainWindows windows(state);
+    QLockFile lock(m_dir.filePath(QStringLiteral("due.lock")));
+    QSettings settings(path, QSettings::IniFormat);
+    bool entryDuringQuestion = true;
+    m_watcher.answer = QMessageBox::No;
+    m_watcher.onMessage = [&](QMessageBox *) { entryDuringQuestion = windows.entry() != nullptr; };
+    QVERIFY(StartProgram(windows, lock, settings, QDate(2026, 12, 13)));
+    QCOMPARE(m_watcher.messages.size(), 1);
+    QVERIFY(!entryDuringQuestion);
+    QVERIFY(windows.entry() && windows.entry()->isVisible());
 }
 
 QTEST_MAIN(TestMainWindows)

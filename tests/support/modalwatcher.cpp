@@ -33,6 +33,8 @@ void ModalWatcher::check()
         return;
     }
     messages.append({box->icon(), box->windowTitle(), box->text(), box->standardButtons()});
+    if (onMessage)
+        onMessage(box);
     QAbstractButton *button = answer != QMessageBox::NoButton ? box->button(answer) : nullptr;
     if (!button)
         button = box->escapeButton();

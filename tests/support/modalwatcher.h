@@ -31,6 +31,8 @@ public:
     // button, or its only one.
     QMessageBox::StandardButton answer = QMessageBox::NoButton;
     std::function<void(QDialog *)> dialogHandler;
+    // Called with each message box before it is answered.
+    std::function<void(QMessageBox *)> onMessage;
 
 private:
     void check();

@@ -1,0 +1,103 @@
+#include "frmabout.h"
+#include "modalwatcher.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void open(const QUrl &url) { urls.append(url.toString()); }
+
+public:
+    QStringList urls;
+};
+
+class TestAbout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void window();
+    void closesOnEnterEscAndOk_data();
+    void closesOnEnterEscAndOk();
+    void linksKeepItOpen();
+};
+
+void TestAbout::window()
+{
+    frmAbout about;
+    about.show();
+    QCOMPARE(about.windowTitle(), QStringLiteral("Vorel Biorhythm Compatibility v1.20"));
+    QCOMPARE(about.size(), QSize(469, 227));
+    QCOMPARE(about.minimumSize(), about.maximumSize());
+    QVERIFY(!about.windowIcon().isNull());
+    QCOMPARE(about.findChild<QLabel *>(QStringLiteral("picIcon"))->pixmap().size(), QSize(32, 32));
+    QCOMPARE(about.findChild<QLabel *>(QStringLiteral("Label2"))->text(),
+             QStringLiteral("Vorel Biorhythm Compatibility v1.20"));
+    QCOMPARE(about.findChild<QLabel *>(QStringLiteral("lblHomePage"))->text(),
+             QStringLiteral("Click here to visit www.halvexsoftwares.com"));
+    QCOMPARE(about.findChild<QLabel *>(QStringLiteral("lblCobrand"))->text(),
+             QStringLiteral("Click here for more details."));
+    for (QLabel *label : about.findChildren<QLabel *>()) {
+        const QSize needed = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
+                                               : label->sizeHint();
+        QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
+                 qPrintable(label->objectName()));
+        QVERIFY2(about.rect().contains(label->geometry()), qPrintable(label->objectName()));
+    }
+    const QRect screen = about.screen()->availableGeometry();
+    QVERIFY(qAbs(about.geometry().center().x() - screen.center().x()) <= 1);
+}
+
+void TestAbout::closesOnEnterEscAndOk_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Esc") << int(Qt::Key_Escape);
+    QTest::newRow("OK button") << 0;
+}
+
+void TestAbout::closesOnEnterEscAndOk()
+{
+    QFETCH(int, key);
+    frmAbout about;
+    // Each way of closing, while the window runs modal.
+    QTimer::singleShot(0, &about, [&about, key] {
+        if (key == 0)
+            QTest::mouseClick(about.findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        else // a key pressed over the paragraph reaches the window
+            QTest::keyClick(about.findChild<QWidget *>(QStringLiteral("Label1")), Qt::Key(key));
+    });
+    QTimer::singleShot(2000, &about, &QDialog::reject); // a stuck test ends here
+    QElapsedTimer timer;
+    timer.start();
+    about.exec();
+    QVERIFY(timer.elapsed() < 1500);
+    QVERIFY(!about.isVisible());
+}
+
+void TestAbout::linksKeepItOpen()
+{
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    frmAbout about;
+    about.show();
+    QTest::mouseClick(about.findChild<QWidget *>(QStringLiteral("lblHomePage")), Qt::LeftButton);
+    QTest::mouseClick(about.findChild<QWidget *>(QStringLiteral("lblCobrand")), Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QCOMPARE(catcher.urls, (QStringList{"https://www.halvexsoftwares.com/vorel-biorhythm/ssd.php?page=home-page",
+                                        "https://www.halvexsoftwares.com/vorel-biorhythm/ssd.php?page=fully-branded"}));
+    QVERIFY(about.isVisible());
+}
+
+QTEST_MAIN(TestAbout)
+#include "tst_frmabout.moc"
