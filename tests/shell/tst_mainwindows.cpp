@@ -59,6 +59,7 @@ private slots:
     void secondCopyIsRefused();
     void lockOfAGoneCopyIsTakenOver();
     void dueQuestionComesFirst();
+    void lockThatCannotBeWrittenDoesNotStopTheStart();
 
 private:
     void enterPerson(frmAtFirst *entry, const QString &name, const QDate &birth, const QColor &color);
@@ -377,6 +378,19 @@ void TestMainWindows::dueQuestionComesFirst()
     QVERIFY(StartProgram(windows, lock, settings, QDate(2026, 12, 13)));
     QCOMPARE(m_watcher.messages.size(), 1);
     QVERIFY(!entryDuringQuestion);
+    QVERIFY(windows.entry() && windows.entry()->isVisible());
+}
+
+// Without a place for the lock nothing is known of other copies: start.
+void TestMainWindows::lockThatCannotBeWrittenDoesNotStopTheStart()
+{
+    modBiorhythm::SharedState state;
+    MainWindows windows(state);
+    QLockFile lock(m_dir.filePath(QStringLiteral("no such folder/vorel-biorhythm.lock")));
+    QSettings settings(m_dir.filePath(QStringLiteral("nolock.ini")), QSettings::IniFormat);
+    QVERIFY(StartProgram(windows, lock, settings, QDate(2026, 12, 13)));
+    QVERIFY(!lock.isLocked());
+    QCOMPARE(m_watcher.takeTexts(), QStringList());
     QVERIFY(windows.entry() && windows.entry()->isVisible());
 }
 
