@@ -3,6 +3,8 @@
 #include "cycleviews.h"
 #include "frmbio.h"
 #include "modalwatcher.h"
+#include "layoutchecks.h"
+#include "urlcatcher.h"
 #include "modbiorhythm.h"
 #include "valuetypes.h"
 
@@ -34,16 +36,6 @@ QString shortDate(const QDate &date)
 
 } // namespace
 
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public slots:
-    void open(const QUrl &url) { urls.append(url.toString()); }
-
-public:
-    QStringList urls;
-};
 
 // A chart window over two persons, opened as View Result opens it.
 class ChartFixture
@@ -239,21 +231,11 @@ void TestChartWindow::controlPlaces()
 void TestChartWindow::captionsFitTheirControls()
 {
     ChartFixture chart;
-    for (const CycleView *view : {&cycleViews::physical(), &cycleViews::emotional(), &cycleViews::intellectual()}) {
-        chart.click(view == &cycleViews::physical() ? "cmdPhysical"
-                        : view == &cycleViews::emotional() ? "cmdEmotional"
-                                                            : "cmdIntellectual");
-        for (QLabel *label : chart.window->centralWidget()->findChildren<QLabel *>()) {
-            if (label->text().isEmpty() || !label->isVisibleTo(chart.window.get()))
-                continue;
-            const QSize needed = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
-                                                   : label->sizeHint();
-            QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
-                     qPrintable(label->objectName()));
-            const QRect inside = label->parentWidget()->rect();
-            QVERIFY2(label->objectName() == QStringLiteral("lblPercent(2)") || inside.contains(label->geometry()),
-                     qPrintable(label->objectName()));
-        }
+    // Each view writes its own description; the white "-100%" lies below the
+    // canvas by design.
+    for (const char *view : {"cmdPhysical", "cmdEmotional", "cmdIntellectual"}) {
+        chart.click(view);
+        QCOMPARE(labelsThatDoNotFit(chart.window.get(), {QStringLiteral("lblPercent(2)")}), QStringList());
     }
 }
 
@@ -615,13 +597,11 @@ void TestChartWindow::links()
     QFETCH(QString, action);
     QFETCH(QString, pageKey);
     UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
     ChartFixture chart;
     chart.get<QAction>(action)->trigger();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     const QStringList expected{QStringLiteral("https://www.halvexsoftwares.com/vorel-biorhythm/ssd.php?page=")
                                + pageKey};
-    QCOMPARE(catcher.urls, expected);
+    QCOMPARE(catcher.addresses(), expected);
     QCOMPARE(chart.watcher.takeTexts(), QStringList());
 }
 

@@ -1,5 +1,7 @@
 #include "frmatfirst.h"
+#include "layoutchecks.h"
 #include "modalwatcher.h"
+#include "urlcatcher.h"
 #include "modbiorhythm.h"
 #include "valuetypes.h"
 
@@ -49,16 +51,6 @@ QRect twips(int left, int top, int width, int height)
 
 } // namespace
 
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public slots:
-    void open(const QUrl &url) { urls.append(url.toString()); }
-
-public:
-    QStringList urls;
-};
 
 // One freshly loaded entry window over its own shared state, shown and
 // active, with every modal dialog answered.
@@ -316,16 +308,7 @@ void TestEntryWindow::captionsFitTheirControls()
 {
     EntryFixture entry;
     QWidget *client = entry.window->centralWidget();
-    const auto labels = client->findChildren<QLabel *>();
-    for (QLabel *label : labels) {
-        if (label->text().isEmpty())
-            continue;
-        const QSize needed = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
-                                               : label->sizeHint();
-        QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
-                 qPrintable(label->objectName()));
-        QVERIFY2(label->parentWidget()->rect().contains(label->geometry()), qPrintable(label->objectName()));
-    }
+    QCOMPARE(labelsThatDoNotFit(client), QStringList());
     const auto buttons = client->findChildren<QAbstractButton *>();
     for (QAbstractButton *button : buttons) {
         QString shown = button->text();
@@ -722,31 +705,27 @@ void TestEntryWindow::links()
     QFETCH(QString, pageKey);
 
     UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
     EntryFixture entry;
     QObject *target = child<QObject>(entry.window.get(), control);
     if (auto *action = qobject_cast<QAction *>(target))
         action->trigger();
     else
         QTest::mouseClick(qobject_cast<QWidget *>(target), Qt::LeftButton);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 
     const QStringList expected = pageKey.isEmpty()
         ? QStringList()
         : QStringList{QStringLiteral("https://www.halvexsoftwares.com/vorel-biorhythm/ssd.php?page=") + pageKey};
-    QCOMPARE(catcher.urls, expected);
+    QCOMPARE(catcher.addresses(), expected);
     QVERIFY(entry.window->isVisible());
 }
 
 void TestEntryWindow::donateAccessKey()
 {
     UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
     EntryFixture entry;
     entry.pressAccessKey(Qt::Key_D);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     const QStringList expected{QStringLiteral("https://www.halvexsoftwares.com/vorel-biorhythm/ssd.php?page=donate")};
-    QCOMPARE(catcher.urls, expected);
+    QCOMPARE(catcher.addresses(), expected);
 }
 
 QTEST_MAIN(TestEntryWindow)

@@ -1,5 +1,7 @@
 #include "frmnagscreen2.h"
+#include "layoutchecks.h"
 #include "modalwatcher.h"
+#include "urlcatcher.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,16 +17,6 @@
 
 #include <memory>
 
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
-
-public:
-    QList<QUrl> urls;
-};
 
 // A shown exit window, every message box answered and every page caught.
 class ExitFixture
@@ -33,13 +25,11 @@ public:
     ExitFixture()
         : window(std::make_unique<frmNagScreen2>())
     {
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
         window->show();
         QApplication::setActiveWindow(window.get());
         if (!QTest::qWaitForWindowActive(window.get()))
             qWarning("the exit window did not become active");
     }
-    ~ExitFixture() { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
 
     template <typename T = QWidget>
     T *get(const char *name) const
@@ -132,13 +122,7 @@ void TestExitWindow::window()
 void TestExitWindow::controlsFit()
 {
     ExitFixture exit;
-    for (QLabel *label : exit.window->findChildren<QLabel *>()) {
-        const QSize needed = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
-                                               : label->sizeHint();
-        QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
-                 qPrintable(label->objectName()));
-        QVERIFY2(label->parentWidget()->rect().contains(label->geometry()), qPrintable(label->objectName()));
-    }
+    QCOMPARE(labelsThatDoNotFit(exit.window.get()), QStringList());
     auto *check = exit.get<QCheckBox>("Check1");
     QVERIFY(check->sizeHint().width() <= check->width());
     // The caption stays clear of the panel on the right.
@@ -325,10 +309,7 @@ void TestExitWindow::links()
     QTest::mouseClick(check, Qt::LeftButton);
     QVERIFY(!check->isChecked());
     QTest::mouseClick(exit.get("lblGoToHome"), Qt::LeftButton);
-    QStringList urls;
-    for (const QUrl &url : exit.catcher.urls)
-        urls << url.toString();
-    QCOMPARE(urls, (QStringList{"https://www.halvexsoftwares.com/vorel-biorhythm/ssd.php?page=home-page",
+    QCOMPARE(exit.catcher.addresses(), (QStringList{"https://www.halvexsoftwares.com/vorel-biorhythm/ssd.php?page=home-page",
                                 "https://www.halvexsoftwares.com/vorel-biorhythm/ssd.php?page=halvexsoftwares"}));
 }
 

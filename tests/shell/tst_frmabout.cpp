@@ -1,5 +1,7 @@
 #include "frmabout.h"
+#include "layoutchecks.h"
 #include "modalwatcher.h"
+#include "urlcatcher.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -10,16 +12,6 @@
 #include <QTest>
 #include <QTimer>
 
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public slots:
-    void open(const QUrl &url) { urls.append(url.toString()); }
-
-public:
-    QStringList urls;
-};
 
 class TestAbout : public QObject
 {
@@ -47,13 +39,7 @@ void TestAbout::window()
              QStringLiteral("Click here to visit www.halvexsoftwares.com"));
     QCOMPARE(about.findChild<QLabel *>(QStringLiteral("lblCobrand"))->text(),
              QStringLiteral("Click here for more details."));
-    for (QLabel *label : about.findChildren<QLabel *>()) {
-        const QSize needed = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
-                                               : label->sizeHint();
-        QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
-                 qPrintable(label->objectName()));
-        QVERIFY2(about.rect().contains(label->geometry()), qPrintable(label->objectName()));
-    }
+    QCOMPARE(labelsThatDoNotFit(&about), QStringList());
     const QRect screen = about.screen()->availableGeometry();
     QVERIFY(qAbs(about.geometry().center().x() - screen.center().x()) <= 1);
 }
@@ -88,13 +74,11 @@ void TestAbout::closesOnEnterEscAndOk()
 void TestAbout::linksKeepItOpen()
 {
     UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
     frmAbout about;
     about.show();
     QTest::mouseClick(about.findChild<QWidget *>(QStringLiteral("lblHomePage")), Qt::LeftButton);
     QTest::mouseClick(about.findChild<QWidget *>(QStringLiteral("lblCobrand")), Qt::LeftButton);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    QCOMPARE(catcher.urls, (QStringList{"https://www.halvexsoftwares.com/vorel-biorhythm/ssd.php?page=home-page",
+    QCOMPARE(catcher.addresses(), (QStringList{"https://www.halvexsoftwares.com/vorel-biorhythm/ssd.php?page=home-page",
                                         "https://www.halvexsoftwares.com/vorel-biorhythm/ssd.php?page=fully-branded"}));
     QVERIFY(about.isVisible());
 }

@@ -1,20 +1,11 @@
 #include "messagebox.h"
 #include "modalwatcher.h"
+#include "urlcatcher.h"
 #include "modhelp.h"
 
 #include <QDesktopServices>
 #include <QTest>
 
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
-
-public:
-    QList<QUrl> urls;
-};
 
 class TestModHelp : public QObject
 {
@@ -22,7 +13,6 @@ class TestModHelp : public QObject
 
 private slots:
     void init();
-    void cleanup();
     void pageAddresses_data();
     void pageAddresses();
     void messageLines_data();
@@ -36,12 +26,6 @@ private:
 void TestModHelp::init()
 {
     m_catcher.urls.clear();
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_catcher, "open");
-}
-
-void TestModHelp::cleanup()
-{
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }
 
 void TestModHelp::pageAddresses_data()

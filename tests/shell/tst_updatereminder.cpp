@@ -1,4 +1,5 @@
 #include "modalwatcher.h"
+#include "urlcatcher.h"
 #include "updatereminder.h"
 
 #include <QDesktopServices>
@@ -9,16 +10,6 @@
 
 using namespace modHelp;
 
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public slots:
-    void open(const QUrl &url) { urls.append(url.toString()); }
-
-public:
-    QStringList urls;
-};
 
 namespace {
 
@@ -33,7 +24,6 @@ class TestUpdateReminder : public QObject
 
 private slots:
     void init();
-    void cleanup();
 
     void scramblerRoundTrip_data();
     void scramblerRoundTrip();
@@ -68,12 +58,6 @@ void TestUpdateReminder::init()
     m_file = m_dir.filePath(QStringLiteral("vorel-biorhythm-%1.ini").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
     QFile::remove(m_file);
     m_catcher.urls.clear();
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_catcher, "open");
-}
-
-void TestUpdateReminder::cleanup()
-{
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }
 
 QString TestUpdateReminder::readStored(const QString &name)
@@ -244,7 +228,7 @@ void TestUpdateReminder::askAndRewrite()
 
     QCOMPARE(readStored(QStringLiteral("Duration")), QStringLiteral("2026-12-13"));
     QCOMPARE(readStored(QStringLiteral("Install")), QStringLiteral("3"));
-    QCOMPARE(m_catcher.urls, answer == QMessageBox::Yes ? QStringList{download} : QStringList());
+    QCOMPARE(m_catcher.addresses(), answer == QMessageBox::Yes ? QStringList{download} : QStringList());
 }
 
 void TestUpdateReminder::unreadableInstallWritesNothing()
@@ -262,7 +246,7 @@ void TestUpdateReminder::unreadableInstallWritesNothing()
         QCOMPARE(watcher.messages.size(), 1);
         QCOMPARE(readStored(QStringLiteral("Duration")), QStringLiteral("2026-01-01"));
         QCOMPARE(readStored(QStringLiteral("Install")), QLatin1String(install));
-        QCOMPARE(m_catcher.urls, QStringList());
+        QCOMPARE(m_catcher.addresses(), QStringList());
     }
 }
 
