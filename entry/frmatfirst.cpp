@@ -196,7 +196,7 @@ frmAtFirst::frmAtFirst(modBiorhythm::SharedState &state, QWidget *parent)
     }
 
     buildMenus();
-    setTabOrder();
+    orderTabs();
 
     connect(cmdSubmit, &QPushButton::clicked, this, &frmAtFirst::cmdSubmit_Click);
     connect(cmdSave, &QPushButton::clicked, this, &frmAtFirst::cmdSave_Click);
@@ -234,14 +234,15 @@ void frmAtFirst::buildMenus()
     addPageLink(menuBar(), "mnuDonate", QStringLiteral("&Donate"), QStringLiteral("donate"));
 }
 
-void frmAtFirst::setTabOrder()
+void frmAtFirst::orderTabs()
 {
-    const QWidget *const order[] = {
-        txtVisitorName, dtpDob,  Picture1,        optMale,      optFemale,    dtpReportDate,  cmdSave,
-        cmdSubmit,      cmdShowBioRythm, cmdBackToBio, cmdSelectAll, cmdDeselectAll, cmdSaveInfo, cmdRecallInfo,
+    // The buttons below the client area come right after "&Next".
+    QWidget *const order[] = {
+        txtVisitorName, dtpDob, Picture1, optMale, optFemale, dtpReportDate, cmdSave, cmdSubmit,
+        cmdShowBioRythm, cmdBackToBio, cmdSelectAll, cmdDeselectAll, cmdSaveInfo, cmdRecallInfo,
     };
     for (size_t i = 1; i < std::size(order); ++i)
-        QWidget::setTabOrder(const_cast<QWidget *>(order[i - 1]), const_cast<QWidget *>(order[i]));
+        QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void frmAtFirst::load()

@@ -45,7 +45,7 @@ protected:
 
 private:
     void buildMenus();
-    void setTabOrder();
+    void orderTabs();
     void load();
 
     void cmdSubmit_Click();
