@@ -142,11 +142,16 @@ frmBio::frmBio(modBiorhythm::SharedState &state, QWidget *parent)
 
     // The axis and the target-day line are black; the day lines take the
     // system's frame colour.
+    lnHor->setAccessibleName(QStringLiteral("0% line"));
+    lnVert->setAccessibleName(QStringLiteral("Target day line"));
     const QColor frameColor = palette().color(QPalette::Dark);
-    for (GridLine *line : lnVertNext)
-        line->setColor(frameColor);
-    for (GridLine *line : lnVertPre)
-        line->setColor(frameColor);
+    for (const auto &lines : {lnVertNext, lnVertPre}) {
+        for (GridLine *line : lines) {
+            line->setColor(frameColor);
+            line->setAccessibleName(QStringLiteral("Day line"));
+        }
+    }
+    picBiorhythm->setAccessibleName(QStringLiteral("Biorhythm chart"));
     const QFont dayFont = designFont(QStringLiteral("MS Sans Serif"), 8.25);
     for (const auto &labels : {lblNextDay, lblPrevDay}) {
         for (QLabel *label : labels) {
@@ -329,11 +334,26 @@ void frmBio::ShowCycleView(const CycleView &view)
     }
     setAutoSizeCaption(lblCompatibilityType, view.title);
     for (int i = 0; i < chartPersons(); ++i) {
+        const QColor color = modBiorhythm::fromColorValue(m_state.personColor[i]);
         Picture1[i]->show();
-        setBackground(Picture1[i], modBiorhythm::fromColorValue(m_state.personColor[i]));
+        setBackground(Picture1[i], color);
+        Picture1[i]->setAccessibleName(QStringLiteral("Color ") + colorText(color));
         lblName[i]->show();
         lblName[i]->setText(m_state.personName[i]);
     }
+    describeChart(view);
+}
+
+// What the canvas shows, for those who cannot see it.
+void frmBio::describeChart(const CycleView &view)
+{
+    QStringList persons;
+    for (int i = 0; i < chartPersons(); ++i) {
+        persons << m_state.personName[i] + QStringLiteral(" in ")
+                + colorText(modBiorhythm::fromColorValue(m_state.personColor[i]));
+    }
+    picBiorhythm->setAccessibleDescription(view.name + QStringLiteral(" cycle around ") + lblDate->text()
+                                           + QStringLiteral(": ") + persons.join(QStringLiteral(", ")));
 }
 
 void frmBio::moveTargetDays(DayStep step)

@@ -52,6 +52,7 @@ private:
     void PositionGrid();
     void ShowCycleView(const CycleView &view);
     void showTargetDate();
+    void describeChart(const CycleView &view);
     void moveTargetDays(DayStep step);
     void cmdBack_Click();
     void clearPersons();

@@ -148,18 +148,21 @@ frmAtFirst::frmAtFirst(modBiorhythm::SharedState &state, QWidget *parent)
 
     txtVisitorName->setGeometry(twipsRect(1860, 2235, 4815, 285));
     txtVisitorName->setMaxLength(std::numeric_limits<int>::max());
+    txtVisitorName->setAccessibleName(lblVisitorName->text());
     QPalette textPalette = txtVisitorName->palette();
     textPalette.setColor(QPalette::Base, Qt::white);
     textPalette.setColor(QPalette::Text, Qt::black);
     txtVisitorName->setPalette(textPalette);
 
     setUpDatePicker(dtpDob, twipsRect(1860, 2625, 1455, 375));
+    dtpDob->setAccessibleName(lblDoB->text());
     setUpDatePicker(dtpReportDate, twipsRect(1860, 3480, 1455, 375));
+    dtpReportDate->setAccessibleName(lblReportDate->text());
 
     Picture1->setGeometry(twipsRect(5700, 2685, 975, 285));
     Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Picture1->setFocusPolicy(Qt::StrongFocus);
-    Picture1->setAccessibleName(QStringLiteral("Choose Color"));
+    Picture1->setAccessibleDescription(QStringLiteral("Choose Color"));
     setSwatchColor(swatchOrange);
 
     placeOption(optMale, QStringLiteral("Male"), twipsRect(1860, 3120, 735, 255));
@@ -180,6 +183,7 @@ frmAtFirst::frmAtFirst(modBiorhythm::SharedState &state, QWidget *parent)
 
     fraFullBrand->setGeometry(twipsRect(-45, 4560, 7185, 855));
     fraFullBrand->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    fraFullBrand->setAccessibleName(QStringLiteral("Branding offers"));
     setBackground(fraFullBrand, windowBackground);
     // The full-branding offer lies over the co-branding one, which it hides.
     const std::pair<ClickLabel *, std::pair<QString, QRect>> offers[] = {
@@ -321,6 +325,7 @@ qint32 frmAtFirst::swatchColor() const
 void frmAtFirst::setSwatchColor(const QColor &color)
 {
     setBackground(Picture1, color);
+    Picture1->setAccessibleName(QStringLiteral("Color ") + colorText(color));
 }
 
 void frmAtFirst::Picture1_Click()

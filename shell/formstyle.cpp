@@ -72,6 +72,11 @@ void styleFrame(QGroupBox *frame, const QString &title, const QRect &box, const 
                              .arg(background.name()));
 }
 
+QString colorText(const QColor &color)
+{
+    return color.name(QColor::HexRgb).toUpper();
+}
+
 QAction *addPageLink(QWidget *menu, const char *name, const QString &text, const QString &pageKey)
 {
     QAction *action = named(new QAction(text, menu), name);

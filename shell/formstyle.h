@@ -48,6 +48,9 @@ void placeButton(QPushButton *button, const QString &text, const QRect &box);
 void styleFrame(QGroupBox *frame, const QString &title, const QRect &box, const QColor &background,
                 const QFont &captionFont);
 
+// A colour as its accessible text: "#RRGGBB".
+QString colorText(const QColor &color);
+
 // A menu entry that opens a page of the maker's site.
 QAction *addPageLink(QWidget *menu, const char *name, const QString &text, const QString &pageKey);
 

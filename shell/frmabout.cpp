@@ -48,6 +48,7 @@ frmAbout::frmAbout(QWidget *parent)
     setFixedSize(469, 227);
 
     picIcon->setGeometry(8, 10, 32, 32);
+    picIcon->setAccessibleName(QStringLiteral("Program icon"));
     picIcon->setPixmap(programIcon().pixmap(32, 32));
 
     Label2->setTextFormat(Qt::PlainText);
@@ -81,6 +82,7 @@ frmAbout::frmAbout(QWidget *parent)
 
     Line2->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     Line2->setGeometry(-1, 191, 473, 2);
+    Line2->setAccessibleName(QStringLiteral("Separator"));
 
     cmdOK->setText(QStringLiteral("OK"));
     cmdOK->setGeometry(383, 200, 84, 23);

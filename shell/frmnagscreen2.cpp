@@ -78,6 +78,7 @@ frmNagScreen2::frmNagScreen2(QWidget *parent)
 
     picNagscreen2Icon->setGeometry(twipsRect(360, 120, 540, 540));
     picNagscreen2Icon->setAlignment(Qt::AlignCenter);
+    picNagscreen2Icon->setAccessibleName(QStringLiteral("Program icon"));
 
     // Narrowed a little, like the link below: the fallback for the designed
     // font is wider, and the title must stay clear of the panel on the right.
@@ -109,6 +110,7 @@ frmNagScreen2::frmNagScreen2(QWidget *parent)
         box->setGeometry(place);
         box->setFont(verdana(8.25));
         box->setText(placeholderOf(box));
+        box->setAccessibleName(placeholderOf(box));
         box->installEventFilter(this);
     }
     placeButton(cmdSubmit, QStringLiteral("Refer A Friend &Now"), twipsRect(1920, 1080, 3375, 285));
@@ -120,6 +122,7 @@ frmNagScreen2::frmNagScreen2(QWidget *parent)
     txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtMessage->setTabChangesFocus(true);
     txtMessage->setPlainText(initialMessage);
+    txtMessage->setAccessibleName(yourMessage);
     txtMessage->installEventFilter(this);
 
     styleFrame(Frame6, QStringLiteral("Download Halvex Softwares"), twipsRect(7320, 120, 3735, 4575), frameBlue,

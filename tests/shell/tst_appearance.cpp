@@ -1,0 +1,188 @@
+// The windows as they look: their layout in logical pixels at any screen
+// scale (this test also runs at QT_SCALE_FACTOR 1.5 and 2), the chart drawn
+// at the screen's resolution without gaps, and the designed colours under a
+// dark palette, the Fusion style and a large default font.
+
+#include "chartcanvas.h"
+#include "frmabout.h"
+#include "frmatfirst.h"
+#include "frmbio.h"
+#include "frmnagscreen2.h"
+#include "layoutchecks.h"
+#include "modalwatcher.h"
+#include "modbiorhythm.h"
+#include "samplepersons.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+QColor pixelAt(const QImage &picture, const QPoint &logical)
+{
+    const qreal ratio = picture.devicePixelRatio();
+    return picture.pixelColor(qFloor(logical.x() * ratio), qFloor(logical.y() * ratio));
+}
+
+} // namespace
+
+class TestAppearance : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void layoutInLogicalPixels();
+    void chartAtScreenResolution();
+    void curvesWithoutGaps_data();
+    void curvesWithoutGaps();
+    void designedColoursUnderAnyPalette();
+
+private:
+    ModalWatcher m_watcher;
+};
+
+void TestAppearance::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void TestAppearance::layoutInLogicalPixels()
+{
+    modBiorhythm::SharedState state;
+    frmAtFirst entry(state);
+    entry.show();
+    QCOMPARE(entry.centralWidget()->size(), QSize(473, 362));
+    QCOMPARE(labelsThatDoNotFit(&entry), QStringList());
+
+    enterSamplePersons(state);
+    frmBio chart(state);
+    chart.show();
+    QCOMPARE(chart.centralWidget()->size(), QSize(781, 471));
+    QCOMPARE(labelsThatDoNotFit(&chart, {QStringLiteral("lblPercent(2)")}), QStringList());
+
+    frmAbout about;
+    about.show();
+    QCOMPARE(about.size(), QSize(469, 227));
+    QCOMPARE(labelsThatDoNotFit(&about), QStringList());
+
+    frmNagScreen2 exitWindow;
+    exitWindow.show();
+    QCOMPARE(exitWindow.size(), QSize(741, 315));
+    QCOMPARE(labelsThatDoNotFit(&exitWindow), QStringList());
+}
+
+void TestAppearance::chartAtScreenResolution()
+{
+    modBiorhythm::SharedState state;
+    enterSamplePersons(state);
+    frmBio chart(state);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    auto *canvas = chart.findChild<ChartCanvas *>(QStringLiteral("picBiorhythm"));
+    const qreal ratio = chart.devicePixelRatioF();
+    const QImage &picture = canvas->picture();
+    QCOMPARE(picture.devicePixelRatio(), ratio);
+    QVERIFY(qAbs(picture.width() - canvas->width() * ratio) <= 1);
+    QVERIFY(qAbs(picture.height() - canvas->height() * ratio) <= 1);
+    QCOMPARE(canvas->size(), QSize(767, 249));
+    // What the window shows is the picture itself, pixel for pixel.
+    const QImage shown = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), picture.size());
+    QCOMPARE(shown.pixel(picture.width() / 3, 0), picture.pixel(picture.width() / 3, 0));
+}
+
+void TestAppearance::curvesWithoutGaps_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::newRow("physical") << "cmdPhysical";
+    QTest::newRow("emotional") << "cmdEmotional";
+    QTest::newRow("intellectual") << "cmdIntellectual";
+}
+
+// One curve (the second person exactly over the first) has a point in
+// every pixel column, and neighbouring columns touch.
+void TestAppearance::curvesWithoutGaps()
+{
+    QFETCH(QString, view);
+    modBiorhythm::SharedState state;
+    enterSamplePersons(state);
+    state.personBirthDate[1] = state.personBirthDate[0];
+    frmBio chart(state);
+    chart.findChild<QWidget *>(view)->metaObject()->invokeMethod(chart.findChild<QWidget *>(view), "click");
+    const QImage &picture = chart.findChild<ChartCanvas *>(QStringLiteral("picBiorhythm"))->picture();
+    const QRgb curve = bobColor.rgb();
+    int previousTop = -1;
+    int previousBottom = -1;
+    for (int x = 0; x < picture.width(); ++x) {
+        int top = -1;
+        int bottom = -1;
+        for (int y = 0; y < picture.height(); ++y) {
+            if (picture.pixel(x, y) == curve) {
+                if (top < 0)
+                    top = y;
+                bottom = y;
+            }
+        }
+        QVERIFY2(top >= 0, qPrintable(QStringLiteral("no point in column %1").arg(x)));
+        if (previousTop >= 0)
+            QVERIFY2(top <= previousBottom + 1 && bottom >= previousTop - 1,
+                     qPrintable(QStringLiteral("gap between columns %1 and %2").arg(x - 1).arg(x)));
+        previousTop = top;
+        previousBottom = bottom;
+    }
+}
+
+void TestAppearance::designedColoursUnderAnyPalette()
+{
+    QPalette dark;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        dark.setColor(group, QPalette::Window, QColor(0x20, 0x20, 0x20));
+        dark.setColor(group, QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0));
+        dark.setColor(group, QPalette::Base, QColor(0x10, 0x10, 0x10));
+        dark.setColor(group, QPalette::Text, QColor(0xE0, 0xE0, 0xE0));
+        dark.setColor(group, QPalette::Button, QColor(0x30, 0x30, 0x30));
+        dark.setColor(group, QPalette::ButtonText, QColor(0xE0, 0xE0, 0xE0));
+    }
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(dark);
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 20));
+
+    modBiorhythm::SharedState state;
+    frmAtFirst entry(state);
+    entry.show();
+    const QImage entryPicture = entry.centralWidget()->grab().toImage();
+    QCOMPARE(pixelAt(entryPicture, QPoint(5, 100)), QColor(0x40, 0x00, 0x00));
+    QCOMPARE(pixelAt(entryPicture, QPoint(460, 318)), QColor(0x40, 0x00, 0x00)); // the branding band
+    QCOMPARE(pixelAt(entryPicture, QPoint(400, 158)), QColor(Qt::white));           // the name box
+    QCOMPARE(pixelAt(entryPicture, QPoint(410, 191)), QColor(0xFF, 0xC7, 0x06));    // the swatch
+    QCOMPARE(entry.centralWidget()->size(), QSize(473, 362));
+    QCOMPARE(labelsThatDoNotFit(&entry), QStringList());
+
+    enterSamplePersons(state);
+    frmBio chart(state);
+    chart.show();
+    const QImage chartPicture = chart.centralWidget()->grab().toImage();
+    QCOMPARE(pixelAt(chartPicture, QPoint(300, 5)), QColor(0x40, 0x00, 0x00));
+    QCOMPARE(pixelAt(chartPicture, QPoint(300, 400)), QColor(0x40, 0x00, 0x00)); // inside the details frame
+    QCOMPARE(pixelAt(chartPicture, QPoint(700, 336)), QColor(0x40, 0x00, 0x00)); // inside the description frame
+    int white = 0;
+    for (int x = 8; x < 775; x += 3) {
+        for (int y = 50; y < 299; y += 3)
+            white += pixelAt(chartPicture, QPoint(x, y)) == QColor(Qt::white);
+    }
+    QVERIFY(white > (767 / 3) * (249 / 3) * 7 / 10); // the canvas stays white
+    QCOMPARE(labelsThatDoNotFit(&chart, {QStringLiteral("lblPercent(2)")}), QStringList());
+
+    frmNagScreen2 exitWindow;
+    exitWindow.show();
+    const QImage exitPicture = exitWindow.grab().toImage();
+    QCOMPARE(pixelAt(exitPicture, QPoint(300, 5)), QColor(Qt::white));
+    QCOMPARE(pixelAt(exitPicture, QPoint(600, 260)), QColor(0x00, 0x00, 0x80)); // the panel, below its paragraph
+}
+
+QTEST_MAIN(TestAppearance)
+#include "tst_appearance.moc"
