@@ -1,11 +1,14 @@
-// Writes the README's screenshots: each window rendered offscreen into a PNG.
-// Usage: vorel-screenshots OUTPUT_DIR
+// Writes the README's screenshots: each of the four windows rendered
+// offscreen into a PNG, at the screen scale given (1 by default).
+// Usage: vorel-screenshots OUTPUT_DIR [SCALE]
+// The files are named after the window, with "@2x" and the like for scales
+// other than 1.
 
-#include "frmatfirst.h"
+#include "compatibility.h"
 #include "frmabout.h"
+#include "frmatfirst.h"
 #include "frmbio.h"
 #include "frmnagscreen2.h"
-#include "compatibility.h"
 #include "modbiorhythm.h"
 #include "valuetypes.h"
 
@@ -16,16 +19,23 @@
 
 int main(int argc, char *argv[])
 {
+    const QByteArray scale = argc > 2 ? QByteArray(argv[2]) : QByteArray("1");
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_SCALE_FACTOR", scale);
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     const QDir output(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    const QString suffix = scale == "1" ? QString() : QStringLiteral("@%1x").arg(QString::fromLatin1(scale));
+    bool saved = true;
+    const auto save = [&](QWidget &window, const char *name) {
+        window.show();
+        saved = window.grab().save(output.filePath(QLatin1String(name) + suffix + QStringLiteral(".png"))) && saved;
+    };
 
     modBiorhythm::SharedState state;
     frmAtFirst entry(state);
     entry.findChild<QLineEdit *>(QStringLiteral("txtVisitorName"))->setText(QStringLiteral("Ada"));
-    entry.show();
-    bool saved = entry.grab().save(output.filePath(QStringLiteral("entry.png")));
+    save(entry, "entry");
 
     // Two persons a few years apart, on a fixed report date.
     modBiorhythm::SharedState chartState;
@@ -37,15 +47,12 @@ int main(int argc, char *argv[])
     const auto captions = modBiorhythm::computeCompatibility(chartState);
     frmBio chart(chartState);
     chart.setCompatibilityCaptions(QStringList(captions.begin(), captions.end()));
-    chart.show();
-    saved = chart.grab().save(output.filePath(QStringLiteral("chart.png"))) && saved;
+    save(chart, "chart");
 
     frmAbout about;
-    about.show();
-    saved = about.grab().save(output.filePath(QStringLiteral("about.png"))) && saved;
+    save(about, "about");
 
     frmNagScreen2 exitWindow;
-    exitWindow.show();
-    saved = exitWindow.grab().save(output.filePath(QStringLiteral("exit.png"))) && saved;
+    save(exitWindow, "exit");
     return saved ? 0 : 1;
 }
