@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// Watches the application for the first exposure of a window with the given
+// title; then prints the process's peak resident memory and ends the process
+// at once, so that whoever started it can time the start-up.
+class FirstExposeProbe : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit FirstExposeProbe(const QString &title, QObject *parent = nullptr);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QString m_title;
+};
