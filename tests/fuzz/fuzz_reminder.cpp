@@ -1,0 +1,53 @@
+// The update reminder's decision for any stored texts and any today.
+
+#include "fuzzcheck.h"
+#include "updatereminder.h"
+
+#include <QDate>
+
+#include <cstdlib>
+#include <fuzzer/FuzzedDataProvider.h>
+
+using namespace modHelp;
+
+namespace {
+
+QString text(FuzzedDataProvider &input)
+{
+    const std::string bytes = input.ConsumeRandomLengthString(40);
+    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    FuzzedDataProvider input(data, size);
+    const QString duration = text(input);
+    const QString install = text(input);
+    const QDate today = QDate(1601, 1, 1).addDays(input.ConsumeIntegralInRange<qint64>(0, 3067670));
+
+    const ReminderStart start = reminderStart(duration, today);
+    const QDate stored = readReminderDate(duration);
+    if (duration.isEmpty()) {
+        FUZZ_CHECK(start == ReminderStart::FirstRun);
+    } else if (!stored.isValid()) {
+        FUZZ_CHECK(start == ReminderStart::Unreadable);
+    } else {
+        FUZZ_CHECK(stored.year() >= 100 && stored.year() <= 9999);
+        FUZZ_CHECK(readReminderDate(reminderDateText(stored)) == stored);
+        const qint64 days = std::llabs(today.daysTo(stored));
+        FUZZ_CHECK(start == (days <= 14 ? ReminderStart::Quiet : ReminderStart::Ask));
+    }
+    FUZZ_CHECK(readReminderDate(reminderDateText(today)) == today);
+
+    const std::optional<QString> rewritten = installAfterQuestion(install);
+    if (rewritten) {
+        bool ok = false;
+        const qint64 number = install.toLongLong(&ok);
+        FUZZ_CHECK(ok);
+        FUZZ_CHECK(rewritten->toLongLong() == std::llabs(number));
+        FUZZ_CHECK(rewritten->toLongLong() <= 2147483647);
+    }
+    return 0;
+}

@@ -1,0 +1,26 @@
+// The scrambler for any text, and unscrambling of any stored text.
+
+#include "fuzzcheck.h"
+#include "updatereminder.h"
+
+#include <QString>
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    FuzzedDataProvider input(data, size);
+    const std::string bytes = input.ConsumeRandomLengthString(256);
+    const QString text = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    const QString scrambled = modHelp::ScrambleText(text);
+
+    FUZZ_CHECK(modHelp::UnscrambleText(scrambled) == text);
+    FUZZ_CHECK(modHelp::ScrambleText(text) == scrambled);
+    FUZZ_CHECK(scrambled.isEmpty() == text.isEmpty());
+    for (const QChar c : scrambled)
+        FUZZ_CHECK(c >= QLatin1Char('A') && c <= QLatin1Char('P'));
+
+    const std::string stored = input.ConsumeRemainingBytesAsString();
+    (void)modHelp::UnscrambleText(QString::fromUtf8(stored.data(), static_cast<qsizetype>(stored.size())));
+    return 0;
+}
