@@ -21,7 +21,8 @@ QStringList ModalWatcher::takeTexts()
 
 void ModalWatcher::check()
 {
-    auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    QWidget *modal = QApplication::activeModalWidget();
+    auto *dialog = qobject_cast<QDialog *>(modal);
     if (!dialog || !dialog->isVisible())
         return;
     auto *box = qobject_cast<QMessageBox *>(dialog);

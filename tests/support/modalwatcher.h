@@ -23,6 +23,9 @@ public:
 
     explicit ModalWatcher(QObject *parent = nullptr);
 
+    // How often it looks, in milliseconds (10 unless set).
+    void setInterval(int milliseconds) { m_timer.setInterval(milliseconds); }
+
     // The texts of the message boxes seen since the last call.
     QStringList takeTexts();
 
