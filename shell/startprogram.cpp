@@ -10,8 +10,12 @@
 
 QString instanceLockPath()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
-        .filePath(QStringLiteral("vorel-biorhythm.lock"));
+    // Without a usable runtime folder Qt names none; the temporary folder
+    // then holds the lock, rather than wherever the program was started.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    return QDir(folder).filePath(QStringLiteral("vorel-biorhythm.lock"));
 }
 
 bool StartProgram(MainWindows &windows, QLockFile &instanceLock, QSettings &settings, const QDate &today)
