@@ -33,6 +33,12 @@ QStringList windowsOf(const QProcess &process, const QString &caption)
     return found.isEmpty() ? QStringList() : found.split(QLatin1Char('\n'));
 }
 
+// waitForFinished() says false for a process that has already ended.
+bool ended(QProcess &process)
+{
+    return process.state() == QProcess::NotRunning || process.waitForFinished(10000);
+}
+
 void pressKeys(const QString &window, const QStringList &keys)
 {
     xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
@@ -106,7 +112,7 @@ void TestProcesses::exitThroughTheExitWindow(QProcess *program)
     QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*program, mainCaption).size(), 1, 10000);
     QCOMPARE(program->state(), QProcess::Running);
     pressKeys(windowsOf(*program, mainCaption).constFirst(), {QStringLiteral("alt+x")});
-    QVERIFY(program->waitForFinished(10000));
+    QVERIFY(ended(*program));
     QCOMPARE(program->exitStatus(), QProcess::NormalExit);
     QCOMPARE(program->exitCode(), 0);
 }
@@ -124,7 +130,7 @@ void TestProcesses::oneCopyAtATime()
     QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*second, messageCaption).size(), 1, 15000);
     QCOMPARE(windowsOf(*second, mainCaption), QStringList());
     pressKeys(windowsOf(*second, messageCaption).constFirst(), {QStringLiteral("Return")});
-    QVERIFY(second->waitForFinished(10000));
+    QVERIFY(ended(*second));
     QCOMPARE(second->exitStatus(), QProcess::NormalExit);
     QCOMPARE(second->exitCode(), 0);
 

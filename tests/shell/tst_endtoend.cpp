@@ -1,0 +1,276 @@
+// The program as a person uses it, on a real X server (run under xvfb-run)
+// with a fresh home: driven with xdotool through keys and clicks, with a fake
+// browser on PATH that records every page it is asked to open. A picture of
+// every window is kept in the test's artefacts folder.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrlQuery>
+
+namespace {
+
+const QString caption = QStringLiteral("^Vorel Biorhythm Compatibility v1.20$");
+
+QString run(const QString &program, const QStringList &arguments, int timeout = 5000)
+{
+    QProcess tool;
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(timeout)) {
+        tool.kill();
+        tool.waitForFinished();
+        return QString();
+    }
+    return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
+}
+
+QString xdotool(const QStringList &arguments)
+{
+    return run(QStringLiteral("xdotool"), arguments);
+}
+
+} // namespace
+
+class TestEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void aPersonsSession();
+
+private:
+    QStringList windows(const QString &name) const;
+    QSize sizeOf(const QString &window) const;
+    QString waitForWindow(const QString &name, const QSize &size);
+    void keys(const QString &window, const QStringList &keys);
+    void type(const QString &window, const QString &text);
+    void click(const QString &window, int x, int y);
+    void keepPicture(const QString &window, const QString &name);
+
+    QTemporaryDir m_home;
+    QProcess m_program;
+    int m_menuBar = 0;
+};
+
+void TestEndToEnd::initTestCase()
+{
+    QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "needs an X server: run under xvfb-run");
+    QVERIFY(m_home.isValid());
+    QVERIFY(QDir().mkpath(QStringLiteral(VOREL_ARTEFACTS)));
+
+    // The fake browser: it writes down the address it was given.
+    const QString bin = m_home.filePath(QStringLiteral("bin"));
+    QVERIFY(QDir().mkpath(bin));
+    QFile browser(bin + QStringLiteral("/xdg-open"));
+    QVERIFY(browser.open(QIODevice::WriteOnly));
+    browser.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$HOME/opened.txt\"\n");
+    browser.close();
+    browser.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("BROWSER"));
+    environment.insert(QStringLiteral("HOME"), m_home.path());
+    environment.insert(QStringLiteral("PATH"), bin + QLatin1Char(':') + environment.value(QStringLiteral("PATH")));
+    m_program.setProcessEnvironment(environment);
+    m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+}
+
+void TestEndToEnd::cleanupTestCase()
+{
+    if (m_program.state() != QProcess::NotRunning) {
+        m_program.kill();
+        m_program.waitForFinished();
+    }
+}
+
+QStringList TestEndToEnd::windows(const QString &name) const
+{
+    const QString found = xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                                   QStringLiteral("--pid"), QString::number(m_program.processId()),
+                                   QStringLiteral("--name"), name});
+    return found.isEmpty() ? QStringList() : found.split(QLatin1Char('\n'));
+}
+
+QSize TestEndToEnd::sizeOf(const QString &window) const
+{
+    const QString geometry = xdotool({QStringLiteral("getwindowgeometry"), window});
+    const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("Geometry: (\\d+)x(\\d+)")).match(geometry);
+    return size.hasMatch() ? QSize(size.captured(1).toInt(), size.captured(2).toInt()) : QSize();
+}
+
+// The one shown window of that name and size (an empty size: any).
+QString TestEndToEnd::waitForWindow(const QString &name, const QSize &size)
+{
+    QString found;
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            for (const QString &window : windows(name)) {
+                if (size.isEmpty() || sizeOf(window) == size) {
+                    found = window;
+                    return true;
+                }
+            }
+            return false;
+        },
+        15000);
+    if (!shown)
+        qWarning("no window %s of %dx%d", qPrintable(name), size.width(), size.height());
+    return found;
+}
+
+void TestEndToEnd::keys(const QString &window, const QStringList &keys)
+{
+    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+    for (const QString &key : keys) {
+        xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), key});
+        // A button's access key clicks it a tenth of a second later.
+        QTest::qWait(key.startsWith(QLatin1String("alt+")) ? 200 : 30);
+    }
+}
+
+void TestEndToEnd::type(const QString &window, const QString &text)
+{
+    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), text});
+    QTest::qWait(30);
+}
+
+// A click at a place of the window's client area below its menu bar.
+void TestEndToEnd::click(const QString &window, int x, int y)
+{
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(x),
+             QString::number(y + m_menuBar), QStringLiteral("click"), QStringLiteral("1")});
+    QTest::qWait(50);
+}
+
+void TestEndToEnd::keepPicture(const QString &window, const QString &name)
+{
+    const QString file = QStringLiteral(VOREL_ARTEFACTS "/") + name + QStringLiteral(".png");
+    QProcess shot;
+    shot.start(QStringLiteral(VOREL_WINDOWSHOT), {window, file});
+    QVERIFY(shot.waitForFinished(10000));
+    QVERIFY2(shot.exitCode() == 0 && QFile::exists(file), qPrintable(file));
+}
+
+void TestEndToEnd::aPersonsSession()
+{
+    m_program.start(QStringLiteral(VOREL_PROGRAM), QStringList());
+    QVERIFY(m_program.waitForStarted());
+
+    // First start: no question, the entry window.
+    QString entry = waitForWindow(caption, QSize());
+    QVERIFY(!entry.isEmpty());
+    QCOMPARE(windows(QStringLiteral("^Vorel Biorhythm Compatibility$")), QStringList());
+    const QSize entrySize = sizeOf(entry);
+    QCOMPARE(entrySize.width(), 473);
+    m_menuBar = entrySize.height() - 362;
+    QVERIFY2(m_menuBar > 10 && m_menuBar < 40, qPrintable(QString::number(m_menuBar)));
+    keepPicture(entry, QStringLiteral("1-entry"));
+
+    // The first person: name, sex, the default birth date and colour.
+    click(entry, 200, 158); // the name box
+    type(entry, QStringLiteral("Ann"));
+    click(entry, 130, 216); // Male
+    keys(entry, {QStringLiteral("alt+n")});
+    // The second: another name, a birth date a month later, and black (the
+    // colour chooser cancelled before any choice).
+    click(entry, 200, 158);
+    type(entry, QStringLiteral("Bob"));
+    click(entry, 132, 187); // the month of the birth date
+    keys(entry, {QStringLiteral("Up")});
+    click(entry, 410, 191); // the swatch
+    const QString chooser = waitForWindow(QStringLiteral("Select Color"), QSize());
+    QVERIFY(!chooser.isEmpty());
+    keys(chooser, {QStringLiteral("Escape")});
+    keys(entry, {QStringLiteral("alt+n")});
+
+    // About, from the Help menu, and closed with Enter.
+    keys(entry, {QStringLiteral("alt+h"), QStringLiteral("a")});
+    const QString about = waitForWindow(caption, QSize(469, 227));
+    QVERIFY(!about.isEmpty());
+    keepPicture(about, QStringLiteral("2-about"));
+    keys(about, {QStringLiteral("Return")});
+    QTRY_VERIFY_WITH_TIMEOUT(!windows(caption).contains(about), 10000);
+
+    // View Result: the chart takes the entry window's place.
+    keys(entry, {QStringLiteral("alt+v")});
+    const QString chart = waitForWindow(caption, QSize(781, 471 + m_menuBar));
+    QVERIFY(!chart.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(windows(caption), QStringList{chart}, 10000);
+    keepPicture(chart, QStringLiteral("3-chart"));
+    keys(chart, {QStringLiteral("alt+e"), QStringLiteral("alt+i"), QStringLiteral("alt+p")});
+    click(chart, 754, 32); // ">"
+    click(chart, 754, 32);
+    click(chart, 28, 32); // "<"
+    keys(chart, {QStringLiteral("Escape")}); // "Today"
+    keys(chart, {QStringLiteral("alt+e")});
+    keepPicture(chart, QStringLiteral("4-chart-emotional"));
+
+    // Back to a fresh entry window, and a second pass.
+    keys(chart, {QStringLiteral("alt+b")});
+    entry = waitForWindow(caption, entrySize);
+    QVERIFY(!entry.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(windows(caption), QStringList{entry}, 10000);
+    click(entry, 200, 158);
+    type(entry, QStringLiteral("Cid"));
+    click(entry, 130, 216);
+    keys(entry, {QStringLiteral("alt+n")});
+    click(entry, 200, 158);
+    type(entry, QStringLiteral("Dee"));
+    click(entry, 410, 191);
+    const QString secondChooser = waitForWindow(QStringLiteral("Select Color"), QSize());
+    QVERIFY(!secondChooser.isEmpty());
+    keys(secondChooser, {QStringLiteral("Escape")});
+    keys(entry, {QStringLiteral("alt+n"), QStringLiteral("alt+v")});
+    const QString secondChart = waitForWindow(caption, QSize(781, 471 + m_menuBar));
+    QVERIFY(!secondChart.isEmpty());
+
+    // File > Exit closes the chart; the exit window comes up alone.
+    keys(secondChart, {QStringLiteral("alt+f"), QStringLiteral("Up"), QStringLiteral("Return")});
+    const QString exitWindow = waitForWindow(caption, QSize(741, 315));
+    QVERIFY(!exitWindow.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(windows(caption), QStringList{exitWindow}, 10000);
+    keepPicture(exitWindow, QStringLiteral("5-exit"));
+
+    // Refer a friend: from Exit, Tab leads through the boxes.
+    keys(exitWindow, {QStringLiteral("Tab"), QStringLiteral("Tab")});
+    type(exitWindow, QStringLiteral("Ann & Co"));
+    keys(exitWindow, {QStringLiteral("Tab"), QStringLiteral("Tab")});
+    type(exitWindow, QStringLiteral("ann@example.org"));
+    keys(exitWindow, {QStringLiteral("Tab")});
+    type(exitWindow, QStringLiteral("bob@example.org"));
+    keys(exitWindow, {QStringLiteral("Tab")});
+    type(exitWindow, QStringLiteral("Bob"));
+    keys(exitWindow, {QStringLiteral("alt+n")});
+    const QString opened = m_home.filePath(QStringLiteral("opened.txt"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(opened), 10000);
+
+    // Exit ends the program.
+    keys(exitWindow, {QStringLiteral("alt+x")});
+    // waitForFinished() says false for a process that has already ended.
+    QVERIFY(m_program.state() == QProcess::NotRunning || m_program.waitForFinished(10000));
+    QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(m_program.exitCode(), 0);
+
+    QFile pages(opened);
+    QVERIFY(pages.open(QIODevice::ReadOnly));
+    const QList<QByteArray> addresses = pages.readAll().trimmed().split('\n');
+    QCOMPARE(addresses.size(), 1);
+    const QUrlQuery query(QUrl::fromEncoded(addresses[0]));
+    QCOMPARE(query.queryItemValue(QStringLiteral("page")), QStringLiteral("torv-refer-a-friend"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("taf1"), QUrl::FullyDecoded), QStringLiteral("Ann & Co"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("taf2"), QUrl::FullyDecoded), QStringLiteral("ann@example.org"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("taf3"), QUrl::FullyDecoded), QStringLiteral("Your Message\r\n"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("taf4"), QUrl::FullyDecoded), QStringLiteral("Bob"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("taf5"), QUrl::FullyDecoded), QStringLiteral("bob@example.org"));
+    QVERIFY(QFile::exists(m_home.filePath(QStringLiteral(".config/vorel-biorhythm/vorel-biorhythm.ini"))));
+}
+
+QTEST_GUILESS_MAIN(TestEndToEnd)
+#include "tst_endtoend.moc"
