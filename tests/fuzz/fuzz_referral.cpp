@@ -9,25 +9,15 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-namespace {
-
-QString text(FuzzedDataProvider &input)
-{
-    const std::string bytes = input.ConsumeRandomLengthString(64);
-    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzedDataProvider input(data, size);
     modTellAFriend::Referral referral;
-    referral.name = text(input);
-    referral.email = text(input);
-    referral.message = text(input);
-    referral.friendName = text(input);
-    referral.friendEmail = text(input);
+    referral.name = fuzzText(input, 64);
+    referral.email = fuzzText(input, 64);
+    referral.message = fuzzText(input, 64);
+    referral.friendName = fuzzText(input, 64);
+    referral.friendEmail = fuzzText(input, 64);
 
     const QUrl address = modTellAFriend::referralAddress(referral);
     FUZZ_CHECK(address.isValid());

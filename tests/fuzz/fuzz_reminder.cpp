@@ -10,21 +10,11 @@
 
 using namespace modHelp;
 
-namespace {
-
-QString text(FuzzedDataProvider &input)
-{
-    const std::string bytes = input.ConsumeRandomLengthString(40);
-    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzedDataProvider input(data, size);
-    const QString duration = text(input);
-    const QString install = text(input);
+    const QString duration = fuzzText(input, 40);
+    const QString install = fuzzText(input, 40);
     const QDate today = QDate(1601, 1, 1).addDays(input.ConsumeIntegralInRange<qint64>(0, 3067670));
 
     const ReminderStart start = reminderStart(duration, today);

@@ -10,8 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzedDataProvider input(data, size);
-    const std::string bytes = input.ConsumeRandomLengthString(256);
-    const QString text = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    const QString text = fuzzText(input, 256);
     const QString scrambled = modHelp::ScrambleText(text);
 
     FUZZ_CHECK(modHelp::UnscrambleText(scrambled) == text);
