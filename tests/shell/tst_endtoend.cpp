@@ -129,8 +129,9 @@ void TestEndToEnd::keys(const QString &window, const QStringList &keys)
     xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
     for (const QString &key : keys) {
         xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), key});
-        // A button's access key clicks it a tenth of a second later.
-        QTest::qWait(key.startsWith(QLatin1String("alt+")) ? 200 : 30);
+        // A button's access key clicks it a tenth of a second later; what
+        // comes next must not overtake it.
+        QTest::qWait(key.startsWith(QLatin1String("alt+")) ? 400 : 50);
     }
 }
 
