@@ -259,8 +259,13 @@ void TestSoak::checkRules(int action)
                      || state.currentView == QStringLiteral("Intellectual"),
                  where);
     }
-    if (m_windows)
-        QVERIFY2(!(m_windows->entry() && m_windows->chart()), where + " (two main windows)");
+    // A closed window is gone for the user; its object goes at the next turn
+    // of the event loop.
+    if (m_windows) {
+        const bool entryShown = m_windows->entry() && m_windows->entry()->isVisible();
+        const bool chartShown = m_windows->chart() && m_windows->chart()->isVisible();
+        QVERIFY2(!(entryShown && chartShown), where + " (two main windows)");
+    }
 
     // The program still answers.
     bool answered = false;
