@@ -89,9 +89,7 @@ void MainWindows::CloseAllAndEnd()
         return;
     m_ending = true;
     const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (window->isWindow())
-            window->close();
-    }
+    for (QWidget *window : windows)
+        window->close();
     emit ended(0);
 }
