@@ -11,6 +11,7 @@
 #include "valuetypes.h"
 
 #include <QCloseEvent>
+#include <QCalendarWidget>
 #include <QColorDialog>
 #include <QDateEdit>
 #include <QLayout>
@@ -69,6 +70,9 @@ void setUpDatePicker(QDateEdit *picker, const QRect &box)
     picker->setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
     picker->setDisplayFormat(modBiorhythm::fourDigitYearFormat(QLocale()));
     picker->setCalendarPopup(true);
+    // Dates are typed into the picker itself. The calendar's own typed-date
+    // box is left off: Qt 6.4 leaks it when the popup goes away while it shows.
+    picker->calendarWidget()->setDateEditEnabled(false);
     picker->setGeometry(box);
 }
 
