@@ -366,6 +366,7 @@ void frmBio::moveTargetDays(DayStep step)
         if (modBiorhythm::fromDaySerial(moved).isValid())
             target = moved;
     }
+    // The view clears the canvas again; a view of no known name leaves it blank.
     picBiorhythm->clear();
     if (const CycleView *view = cycleViews::named(m_state.currentView))
         ShowCycleView(*view);
