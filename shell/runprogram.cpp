@@ -1,13 +1,13 @@
 #include "runprogram.h"
 
+#include "instancelock.h"
 #include "mainwindows.h"
 #include "modbiorhythm.h"
+#include "settingsfile.h"
 #include "startprogram.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QSettings>
 
 int runProgram(QApplication &app)
 {
@@ -19,8 +19,8 @@ int runProgram(QApplication &app)
     QObject::connect(&windows, &MainWindows::ended, &app, &QCoreApplication::exit);
 
     const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, name, name);
-    QLockFile instanceLock(instanceLockPath());
+    SettingsFile settings(SettingsFile::userPath(name));
+    InstanceLock instanceLock(InstanceLock::userFolders());
     if (!StartProgram(windows, instanceLock, settings, QDate::currentDate()))
         return 0;
     return app.exec();

@@ -2,8 +2,7 @@
 
 #include "messagebox.h"
 #include "modhelp.h"
-
-#include <QSettings>
+#include "settingsfile.h"
 
 #include <limits>
 
@@ -23,14 +22,14 @@ uchar mask(qsizetype position)
     return static_cast<uchar>(key[position % (sizeof key - 1)] ^ (position * 37));
 }
 
-QString readValue(QSettings &settings, const QString &name)
+QString readValue(const SettingsFile &settings, const QString &name)
 {
-    return UnscrambleText(settings.value(ScrambleText(name)).toString());
+    return UnscrambleText(settings.value(section, ScrambleText(name)));
 }
 
-void writeValue(QSettings &settings, const QString &name, const QString &value)
+void writeValue(SettingsFile &settings, const QString &name, const QString &value)
 {
-    settings.setValue(ScrambleText(name), ScrambleText(value));
+    settings.setValue(section, ScrambleText(name), ScrambleText(value));
 }
 
 } // namespace
@@ -82,10 +81,13 @@ QDate readReminderDate(const QString &text)
 
 ReminderStart reminderStart(const QString &storedDuration, const QDate &today)
 {
+    // A day that could not be read back is never stored.
+    if (!readReminderDate(reminderDateText(today)).isValid())
+        return ReminderStart::BadClock;
     if (storedDuration.isEmpty())
         return ReminderStart::FirstRun;
     const QDate stored = readReminderDate(storedDuration);
-    if (!stored.isValid() || !today.isValid())
+    if (!stored.isValid())
         return ReminderStart::Unreadable;
     const qint64 days = today.daysTo(stored);
     return days >= -quietDays && days <= quietDays ? ReminderStart::Quiet : ReminderStart::Ask;
@@ -101,9 +103,10 @@ std::optional<QString> installAfterQuestion(const QString &storedInstall)
     return QString::number(number < 0 ? -number : number);
 }
 
-void RunUpdateReminder(QSettings &settings, const QDate &today, QWidget *parent)
+void RunUpdateReminder(SettingsFile &settings, const QDate &today, QWidget *parent)
 {
-    settings.beginGroup(section);
+    if (!settings.isReadable())
+        return;
     switch (reminderStart(readValue(settings, durationName), today)) {
     case ReminderStart::FirstRun:
         writeValue(settings, installName, QStringLiteral("1"));
@@ -111,6 +114,7 @@ void RunUpdateReminder(QSettings &settings, const QDate &today, QWidget *parent)
         break;
     case ReminderStart::Quiet:
     case ReminderStart::Unreadable:
+    case ReminderStart::BadClock:
         break;
     case ReminderStart::Ask: {
         const auto answer = showMessage(parent, QMessageBox::Information, reminderQuestion,
@@ -125,7 +129,6 @@ void RunUpdateReminder(QSettings &settings, const QDate &today, QWidget *parent)
         break;
     }
     }
-    settings.endGroup();
     settings.sync();
 }
 

@@ -8,14 +8,15 @@
 // days lie between today and that day (either way), the reminder asks
 // whether to look for a newer version, rewrites both values whatever the
 // answer, and on Yes opens the download page. What to do is decided by the
-// plain functions below; RunUpdateReminder() reads, asks and writes.
+// plain functions below; RunUpdateReminder() reads, asks and writes. When
+// the settings file cannot be read (see settingsfile.h), it does nothing.
 
 #include <QDate>
 #include <QString>
 
 #include <optional>
 
-class QSettings;
+class SettingsFile;
 class QWidget;
 
 namespace modHelp {
@@ -31,6 +32,8 @@ enum class ReminderStart {
     Quiet,      // asked or installed within 14 days either way
     Ask,        // ask, then rewrite
     Unreadable, // the stored day is not a date: leave everything as it is
+    BadClock,   // today is a day no stored date can be (before year 100 or
+                // after 9999): write nothing, ask nothing
 };
 
 ReminderStart reminderStart(const QString &storedDuration, const QDate &today);
@@ -50,6 +53,6 @@ extern const QString reminderQuestion;
 
 // Reads and writes `settings`, which holds the program's values; asks over
 // `parent`.
-void RunUpdateReminder(QSettings &settings, const QDate &today, QWidget *parent = nullptr);
+void RunUpdateReminder(SettingsFile &settings, const QDate &today, QWidget *parent = nullptr);
 
 } // namespace modHelp

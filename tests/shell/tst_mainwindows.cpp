@@ -1,9 +1,11 @@
 #include "frmatfirst.h"
 #include "frmbio.h"
 #include "frmnagscreen2.h"
+#include "instancelock.h"
 #include "mainwindows.h"
 #include "modalwatcher.h"
 #include "modbiorhythm.h"
+#include "settingsfile.h"
 #include "startprogram.h"
 #include "updatereminder.h"
 
@@ -13,11 +15,8 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLockFile>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -57,14 +56,14 @@ private slots:
 
     void startShowsTheEntryWindow();
     void secondCopyIsRefused();
-    void lockOfAGoneCopyIsTakenOver();
     void dueQuestionComesFirst();
-    void lockThatCannotBeWrittenDoesNotStopTheStart();
+    void lockWithNoPlaceDoesNotStopTheStart();
 
 private:
     void enterPerson(frmAtFirst *entry, const QString &name, const QDate &birth, const QColor &color);
     void enterCouple(frmAtFirst *entry);
     frmBio *openChart(MainWindows &windows);
+    QString lockFolder(const QString &name);
 
     ModalWatcher m_watcher;
     QTemporaryDir m_dir;
@@ -294,32 +293,41 @@ void TestMainWindows::aboutBlocksClosing()
     QVERIFY(!windows.exitWindow());
 }
 
+// A folder of the test's own for the single-copy lock, named after the test.
+QString TestMainWindows::lockFolder(const QString &name)
+{
+    const QString folder = m_dir.filePath(name);
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return folder;
+}
+
 void TestMainWindows::startShowsTheEntryWindow()
 {
     modBiorhythm::SharedState state;
     MainWindows windows(state);
-    QLockFile lock(m_dir.filePath(QStringLiteral("first.lock")));
-    QSettings settings(m_dir.filePath(QStringLiteral("first.ini")), QSettings::IniFormat);
+    InstanceLock lock({lockFolder(QStringLiteral("first"))});
+    SettingsFile settings(m_dir.filePath(QStringLiteral("first.ini")));
     QVERIFY(StartProgram(windows, lock, settings, QDate(2026, 12, 13)));
     QVERIFY(lock.isLocked());
     QVERIFY(windows.entry() && windows.entry()->isVisible());
     QCOMPARE(m_watcher.takeTexts(), QStringList()); // a first run asks nothing
-    settings.beginGroup(QStringLiteral("Settings"));
-    QCOMPARE(modHelp::UnscrambleText(settings.value(modHelp::ScrambleText(QStringLiteral("Duration"))).toString()),
+    const SettingsFile stored(m_dir.filePath(QStringLiteral("first.ini")));
+    QCOMPARE(modHelp::UnscrambleText(stored.value(QStringLiteral("Settings"), modHelp::ScrambleText(QStringLiteral("Duration")))),
              QStringLiteral("2026-12-13"));
 }
 
 void TestMainWindows::secondCopyIsRefused()
 {
-    const QString lockPath = m_dir.filePath(QStringLiteral("second.lock"));
-    QLockFile running(lockPath);
-    QVERIFY(running.tryLock(0));
+    const QString folder = lockFolder(QStringLiteral("second"));
+    InstanceLock running({folder});
+    QCOMPARE(running.tryLock(), InstanceLock::Outcome::Taken);
 
     modBiorhythm::SharedState state;
     MainWindows windows(state);
     QSignalSpy ended(&windows, &MainWindows::ended);
-    QLockFile lock(lockPath);
-    QSettings settings(m_dir.filePath(QStringLiteral("second.ini")), QSettings::IniFormat);
+    InstanceLock lock({folder});
+    SettingsFile settings(m_dir.filePath(QStringLiteral("second.ini")));
     QVERIFY(!StartProgram(windows, lock, settings, QDate(2026, 12, 13)));
 
     QCOMPARE(m_watcher.messages.size(), 1);
@@ -331,47 +339,25 @@ void TestMainWindows::secondCopyIsRefused()
     QVERIFY(!windows.entry());
     QCOMPARE(shownWindows(), QWidgetList());
     QVERIFY(running.isLocked());
+    QVERIFY(!lock.isLocked());
     QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("second.ini")))); // the reminder did not run
-}
-
-void TestMainWindows::lockOfAGoneCopyIsTakenOver()
-{
-    // A lock file written by a process that has since ended.
-    QProcess gone;
-    gone.start(QStringLiteral("true"));
-    QVERIFY(gone.waitForStarted());
-    const qint64 pid = gone.processId();
-    QVERIFY(gone.waitForFinished());
-    const QString lockPath = m_dir.filePath(QStringLiteral("stale.lock"));
-    QFile file(lockPath);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray::number(pid) + "\nvorel-biorhythm\n" + QSysInfo::machineHostName().toUtf8()
-               + "\n");
-    file.close();
-
-    modBiorhythm::SharedState state;
-    MainWindows windows(state);
-    QLockFile lock(lockPath);
-    QSettings settings(m_dir.filePath(QStringLiteral("stale.ini")), QSettings::IniFormat);
-    QVERIFY(StartProgram(windows, lock, settings, QDate(2026, 12, 13)));
-    QCOMPARE(m_watcher.takeTexts(), QStringList());
-    QVERIFY(windows.entry() && windows.entry()->isVisible());
 }
 
 void TestMainWindows::dueQuestionComesFirst()
 {
     const QString path = m_dir.filePath(QStringLiteral("due.ini"));
     {
-        QSettings stored(path, QSettings::IniFormat);
-        stored.setValue(QStringLiteral("Settings/") + modHelp::ScrambleText(QStringLiteral("Duration")),
+        SettingsFile stored(path);
+        stored.setValue(QStringLiteral("Settings"), modHelp::ScrambleText(QStringLiteral("Duration")),
                         modHelp::ScrambleText(QStringLiteral("2026-11-01")));
-        stored.setValue(QStringLiteral("Settings/") + modHelp::ScrambleText(QStringLiteral("Install")),
+        stored.setValue(QStringLiteral("Settings"), modHelp::ScrambleText(QStringLiteral("Install")),
                         modHelp::ScrambleText(QStringLiteral("1")));
+        QVERIFY(stored.sync());
     }
     modBiorhythm::SharedState state;
     MainWindows windows(state);
-    QLockFile lock(m_dir.filePath(QStringLiteral("due.lock")));
-    QSettings settings(path, QSettings::IniFormat);
+    InstanceLock lock({lockFolder(QStringLiteral("due"))});
+    SettingsFile settings(path);
     bool entryDuringQuestion = true;
     m_watcher.answer = QMessageBox::No;
     m_watcher.onMessage = [&](QMessageBox *) { entryDuringQuestion = windows.entry() != nullptr; };
@@ -382,12 +368,14 @@ void TestMainWindows::dueQuestionComesFirst()
 }
 
 // Without a place for the lock nothing is known of other copies: start.
-void TestMainWindows::lockThatCannotBeWrittenDoesNotStopTheStart()
+void TestMainWindows::lockWithNoPlaceDoesNotStopTheStart()
 {
     modBiorhythm::SharedState state;
     MainWindows windows(state);
-    QLockFile lock(m_dir.filePath(QStringLiteral("no such folder/vorel-biorhythm.lock")));
-    QSettings settings(m_dir.filePath(QStringLiteral("nolock.ini")), QSettings::IniFormat);
+    QFile notAFolder(m_dir.filePath(QStringLiteral("not a folder")));
+    QVERIFY(notAFolder.open(QIODevice::WriteOnly));
+    InstanceLock lock({notAFolder.fileName()});
+    SettingsFile settings(m_dir.filePath(QStringLiteral("nolock.ini")));
     QVERIFY(StartProgram(windows, lock, settings, QDate(2026, 12, 13)));
     QVERIFY(!lock.isLocked());
     QCOMPARE(m_watcher.takeTexts(), QStringList());

@@ -1,10 +1,10 @@
 #include "modalwatcher.h"
+#include "settingsfile.h"
 #include "urlcatcher.h"
 #include "updatereminder.h"
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -62,14 +62,15 @@ void TestUpdateReminder::init()
 
 QString TestUpdateReminder::readStored(const QString &name)
 {
-    QSettings settings(m_file, QSettings::IniFormat);
-    return UnscrambleText(settings.value(QStringLiteral("Settings/") + ScrambleText(name)).toString());
+    const SettingsFile settings(m_file);
+    return UnscrambleText(settings.value(QStringLiteral("Settings"), ScrambleText(name)));
 }
 
 void TestUpdateReminder::store(const QString &name, const QString &value)
 {
-    QSettings settings(m_file, QSettings::IniFormat);
-    settings.setValue(QStringLiteral("Settings/") + ScrambleText(name), ScrambleText(value));
+    SettingsFile settings(m_file);
+    settings.setValue(QStringLiteral("Settings"), ScrambleText(name), ScrambleText(value));
+    QVERIFY(settings.sync());
 }
 
 void TestUpdateReminder::scramblerRoundTrip_data()
@@ -170,7 +171,7 @@ void TestUpdateReminder::firstRun()
 {
     ModalWatcher watcher;
     {
-        QSettings settings(m_file, QSettings::IniFormat);
+        SettingsFile settings(m_file);
         RunUpdateReminder(settings, today);
     }
     QCOMPARE(watcher.takeTexts(), QStringList());
@@ -190,7 +191,7 @@ void TestUpdateReminder::quietWithinFourteenDays()
     store(QStringLiteral("Duration"), QStringLiteral("2026-11-29"));
     store(QStringLiteral("Install"), QStringLiteral("-3"));
     ModalWatcher watcher;
-    QSettings settings(m_file, QSettings::IniFormat);
+    SettingsFile settings(m_file);
     RunUpdateReminder(settings, today);
     QCOMPARE(watcher.takeTexts(), QStringList());
     QCOMPARE(readStored(QStringLiteral("Duration")), QStringLiteral("2026-11-29"));
@@ -215,7 +216,7 @@ void TestUpdateReminder::askAndRewrite()
     ModalWatcher watcher;
     watcher.answer = QMessageBox::StandardButton(answer);
     {
-        QSettings settings(m_file, QSettings::IniFormat);
+        SettingsFile settings(m_file);
         RunUpdateReminder(settings, today);
     }
     QCOMPARE(watcher.messages.size(), 1);
@@ -240,7 +241,7 @@ void TestUpdateReminder::unreadableInstallWritesNothing()
         ModalWatcher watcher;
         watcher.answer = QMessageBox::Yes;
         {
-            QSettings settings(m_file, QSettings::IniFormat);
+            SettingsFile settings(m_file);
             RunUpdateReminder(settings, today);
         }
         QCOMPARE(watcher.messages.size(), 1);
@@ -253,27 +254,28 @@ void TestUpdateReminder::unreadableInstallWritesNothing()
 void TestUpdateReminder::garbledDurationWritesNothing()
 {
     {
-        QSettings settings(m_file, QSettings::IniFormat);
-        settings.setValue(QStringLiteral("Settings/") + ScrambleText(QStringLiteral("Duration")),
+        SettingsFile settings(m_file);
+        settings.setValue(QStringLiteral("Settings"), ScrambleText(QStringLiteral("Duration")),
                           QStringLiteral("%%garbled,stuff"));
+        QVERIFY(settings.sync());
     }
     ModalWatcher watcher;
-    QSettings settings(m_file, QSettings::IniFormat);
+    SettingsFile settings(m_file);
     RunUpdateReminder(settings, today);
     QCOMPARE(watcher.takeTexts(), QStringList());
     QCOMPARE(readStored(QStringLiteral("Install")), QString());
 }
 
 // A settings path that is a folder can be neither read nor written: the
-// reminder runs as on a first run, and nothing fails.
+// reminder stays quiet, and nothing fails.
 void TestUpdateReminder::settingsThatCannotBeWritten()
 {
     QVERIFY(QDir().mkpath(m_file));
     ModalWatcher watcher;
-    QSettings settings(m_file, QSettings::IniFormat);
+    SettingsFile settings(m_file);
+    QVERIFY(!settings.isReadable());
     RunUpdateReminder(settings, today);
     QCOMPARE(watcher.takeTexts(), QStringList());
-    QVERIFY(settings.status() != QSettings::NoError);
     QVERIFY(QFileInfo(m_file).isDir());
 }
 

@@ -1,0 +1,139 @@
+#include "instancelock.h"
+
+#include "ownfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool isOwnRegularFile(const struct stat &info)
+{
+    return S_ISREG(info.st_mode) && info.st_uid == ::geteuid();
+}
+
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+} // namespace
+
+const QString InstanceLock::lockName = QStringLiteral("vorel-biorhythm.lock");
+
+InstanceLock::InstanceLock(QStringList folders) : m_folders(std::move(folders)) {}
+
+InstanceLock::~InstanceLock()
+{
+    unlock();
+}
+
+QStringList InstanceLock::userFolders()
+{
+    // Qt names a runtime folder only when it belongs to the user and no one
+    // else may enter it.
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString temporary = QDir::tempPath();
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    QStringList folders;
+    // A place that is not named (Qt names the temporary folder only when it
+    // exists) is left out, rather than taken relative to wherever the
+    // program was started.
+    if (QDir::isAbsolutePath(runtime))
+        folders << QDir::cleanPath(runtime);
+    if (QDir::isAbsolutePath(temporary))
+        folders << QDir(temporary).filePath(QStringLiteral("vorel-biorhythm-%1").arg(::geteuid()));
+    if (QDir::isAbsolutePath(cache))
+        folders << QDir::cleanPath(QDir(cache).filePath(QStringLiteral("vorel-biorhythm")));
+    return folders;
+}
+
+InstanceLock::Outcome InstanceLock::tryLock()
+{
+    if (isLocked())
+        return Outcome::Taken;
+    for (const QString &folder : std::as_const(m_folders)) {
+        switch (tryLockIn(folder)) {
+        case Attempt::Taken:
+            return Outcome::Taken;
+        case Attempt::Held:
+            return Outcome::HeldByAnotherCopy;
+        case Attempt::Unusable:
+            break;
+        }
+    }
+    return Outcome::NoPlace;
+}
+
+InstanceLock::Attempt InstanceLock::tryLockIn(const QString &folder)
+{
+    if (!ownFiles::makePrivateFolder(folder))
+        return Attempt::Unusable;
+    const QString fileName = QDir(folder).filePath(lockName);
+    const QByteArray name = QFile::encodeName(fileName);
+
+    // A copy that ends removes its lock file while it still holds it; a copy
+    // that opened the file just before then gets a lock on a file that is
+    // gone, sees so, and starts again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        // Looked at first, so that a FIFO or a device is never opened.
+        struct stat seen;
+        if (::lstat(name.constData(), &seen) == 0) {
+            if (!isOwnRegularFile(seen))
+                return Attempt::Unusable;
+        } else if (errno != ENOENT) {
+            return Attempt::Unusable;
+        }
+
+        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return Attempt::Unusable;
+        struct stat opened;
+        if (::fstat(fd, &opened) != 0 || !isOwnRegularFile(opened)) {
+            ::close(fd);
+            return Attempt::Unusable;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const bool held = errno == EWOULDBLOCK;
+            ::close(fd);
+            return held ? Attempt::Held : Attempt::Unusable;
+        }
+        struct stat now;
+        if (::lstat(name.constData(), &now) != 0 || !sameFile(now, opened)) {
+            ::close(fd);
+            continue;
+        }
+
+        m_fd = fd;
+        m_fileName = fileName;
+        // For a person who looks: which process holds the lock. Whether it
+        // can be written (a full disk) does not matter to the lock.
+        const QByteArray pid = QByteArray::number(qint64(::getpid())) + '\n';
+        if (::ftruncate(fd, 0) == 0) {
+            [[maybe_unused]] const ssize_t written = ::write(fd, pid.constData(), size_t(pid.size()));
+        }
+        return Attempt::Taken;
+    }
+    return Attempt::Unusable;
+}
+
+void InstanceLock::unlock()
+{
+    if (m_fd < 0)
+        return;
+    const QByteArray name = QFile::encodeName(m_fileName);
+    struct stat held;
+    struct stat now;
+    if (::fstat(m_fd, &held) == 0 && ::lstat(name.constData(), &now) == 0 && sameFile(held, now))
+        ::unlink(name.constData());
+    ::close(m_fd);
+    m_fd = -1;
+    m_fileName.clear();
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The program's own files on disk: its settings and its single-copy lock.
+//
+// A user's folders may hold anything under the names the program uses: a
+// symbolic link to another file, a FIFO, a device, a folder, a file of
+// another account, a file of any size. The program reads and writes only a
+// regular file that belongs to the account it runs as, never follows a link
+// at the last step of the path, and never opens anything in a way that can
+// wait. Whatever else it finds, it leaves exactly as it was.
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace ownFiles {
+
+// What a regular file of the user's own at `path` holds, or an empty text
+// when there is nothing at `path`. Nothing when there is something else, or
+// a file larger than `maxSize` (which is then not read), or when it cannot
+// be read.
+std::optional<QByteArray> readOwnFile(const QString &path, qint64 maxSize);
+
+// Puts `contents` at `path` whole or not at all: written to a new file beside
+// it, then renamed over it, so a crash leaves the old contents or the new.
+// Creates the folder when it is missing. Writes nothing, and says false,
+// when `path` holds anything but a regular file of the user's own.
+bool replaceOwnFile(const QString &path, const QByteArray &contents);
+
+// Makes `folder` when it is missing (only the user may enter it), then says
+// whether it is a folder itself (not a link to one) that belongs to the user
+// and that no one else can write into.
+bool makePrivateFolder(const QString &folder);
+
+} // namespace ownFiles

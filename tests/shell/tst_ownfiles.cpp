@@ -1,0 +1,511 @@
+// The program's files on disk: what is read, what is written, and what is
+// left alone, with real files, links, FIFOs and folders.
+
+#include "instancelock.h"
+#include "ownfiles.h"
+#include "settingsfile.h"
+#include "strangefiles.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace ownFiles;
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &contents)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(contents), contents.size());
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+mode_t modeOf(const QString &path)
+{
+    struct stat info;
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+// A folder that only its owner can write into.
+QString privateFolder(const QString &path)
+{
+    QDir().mkpath(path);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+// Text with bytes of any value, NUL included.
+template<size_t size>
+QByteArray bytes(const char (&text)[size])
+{
+    return QByteArray(text, size - 1);
+}
+
+} // namespace
+
+class TestOwnFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void readsOwnFiles();
+    void leavesOtherThingsUnread_data();
+    void leavesOtherThingsUnread();
+    void largeFilesAreNotRead();
+    void replacesOwnFilesWhole();
+    void leavesOtherThingsUnwritten_data();
+    void leavesOtherThingsUnwritten();
+    void privateFolders();
+
+    void iniValues_data();
+    void iniValues();
+    void iniChangesKeepTheRest_data();
+    void iniChangesKeepTheRest();
+    void iniRefusesWhatWouldNotReadBack_data();
+    void iniRefusesWhatWouldNotReadBack();
+    void settingsReadWhatQSettingsWrites();
+    void qsettingsReadWhatSettingsWrite();
+    void settingsOfOtherKindsStayUntouched_data();
+    void settingsOfOtherKindsStayUntouched();
+
+    void lockIsFreeWhateverTheFileSays_data();
+    void lockIsFreeWhateverTheFileSays();
+    void liveLockIsNeverTakenOver();
+    void unlockRemovesTheFile();
+    void lockPassesOverOtherThings_data();
+    void lockPassesOverOtherThings();
+    void lockPassesOverFoldersOthersCanWrite_data();
+    void lockPassesOverFoldersOthersCanWrite();
+    void lockWithNoPlace();
+    void userFolders();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_folder; // a fresh folder for each test function and row
+};
+
+void TestOwnFiles::init()
+{
+    QVERIFY(m_dir.isValid());
+    static int count = 0;
+    m_folder = privateFolder(m_dir.filePath(QString::number(++count)));
+}
+
+void TestOwnFiles::readsOwnFiles()
+{
+    const QString path = QDir(m_folder).filePath(QStringLiteral("own.txt"));
+    QCOMPARE(readOwnFile(path, 100), std::optional<QByteArray>(QByteArray())); // nothing there
+    writeFile(path, QByteArray());
+    QCOMPARE(readOwnFile(path, 100), std::optional<QByteArray>(QByteArray()));
+    writeFile(path, "some text\n");
+    QCOMPARE(readOwnFile(path, 100), std::optional<QByteArray>("some text\n"));
+}
+
+void TestOwnFiles::leavesOtherThingsUnread_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const QString &kind : strangeFiles::kinds())
+        QTest::newRow(qPrintable(kind)) << kind;
+}
+
+void TestOwnFiles::leavesOtherThingsUnread()
+{
+    QFETCH(QString, kind);
+    const QString path = QDir(m_folder).filePath(QStringLiteral("thing"));
+    const QString why = strangeFiles::make(kind, path);
+    if (!why.isEmpty())
+        QSKIP(qPrintable(why));
+    const QByteArray before = strangeFiles::snapshot(path);
+    QCOMPARE(readOwnFile(path, 1 << 20), std::nullopt);
+    QCOMPARE(strangeFiles::snapshot(path), before);
+}
+
+void TestOwnFiles::largeFilesAreNotRead()
+{
+    const QString path = QDir(m_folder).filePath(QStringLiteral("large"));
+    writeFile(path, QByteArray(100, 'x'));
+    QCOMPARE(readOwnFile(path, 100), std::optional<QByteArray>(QByteArray(100, 'x')));
+    writeFile(path, QByteArray(101, 'x'));
+    QCOMPARE(readOwnFile(path, 100), std::nullopt);
+
+    // A huge file is turned down by its size, not read.
+    QFile huge(path);
+    QVERIFY(huge.open(QIODevice::WriteOnly));
+    QVERIFY(huge.resize(qint64(100) << 30)); // sparse: 100 GiB that take no room
+    huge.close();
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(readOwnFile(path, 100), std::nullopt);
+    QVERIFY2(timer.elapsed() < 1000, "a huge file was read");
+}
+
+void TestOwnFiles::replacesOwnFilesWhole()
+{
+    const QString path = QDir(m_folder).filePath(QStringLiteral("new folder/own.txt"));
+    QVERIFY(replaceOwnFile(path, "first\n")); // the folder is made
+    QCOMPARE(readFile(path), QByteArray("first\n"));
+    QCOMPARE(modeOf(path), mode_t(0600));
+    QVERIFY(replaceOwnFile(path, "second\n"));
+    QCOMPARE(readFile(path), QByteArray("second\n"));
+    QVERIFY(replaceOwnFile(path, QByteArray()));
+    QCOMPARE(readFile(path), QByteArray());
+    // Nothing is left beside it.
+    QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("own.txt")});
+}
+
+void TestOwnFiles::leavesOtherThingsUnwritten_data()
+{
+    leavesOtherThingsUnread_data();
+}
+
+void TestOwnFiles::leavesOtherThingsUnwritten()
+{
+    QFETCH(QString, kind);
+    const QString path = QDir(m_folder).filePath(QStringLiteral("thing"));
+    const QString why = strangeFiles::make(kind, path);
+    if (!why.isEmpty())
+        QSKIP(qPrintable(why));
+    const QStringList entries = QDir(m_folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QByteArray before = strangeFiles::snapshot(path);
+    QVERIFY(!replaceOwnFile(path, "the program's settings\n"));
+    QCOMPARE(strangeFiles::snapshot(path), before);
+    QCOMPARE(QDir(m_folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot), entries);
+}
+
+void TestOwnFiles::privateFolders()
+{
+    const QString made = QDir(m_folder).filePath(QStringLiteral("parent/made"));
+    QVERIFY(makePrivateFolder(made));
+    QCOMPARE(modeOf(made), mode_t(0700));
+    QVERIFY(makePrivateFolder(made)); // already there
+
+    const QString open = QDir(m_folder).filePath(QStringLiteral("open"));
+    QVERIFY(QDir().mkdir(open));
+    QVERIFY(QFile::setPermissions(open, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::WriteOther
+                                           | QFile::ReadOther | QFile::ExeOther));
+    QVERIFY(!makePrivateFolder(open));
+    QCOMPARE(modeOf(open), mode_t(0707)); // left as it was
+
+    const QString link = QDir(m_folder).filePath(QStringLiteral("link"));
+    QVERIFY(QFile::link(made, link));
+    QVERIFY(!makePrivateFolder(link));
+
+    for (const QString &kind : {QStringLiteral("FIFO"), QStringLiteral("file of another user")}) {
+        const QString path = QDir(m_folder).filePath(kind);
+        if (strangeFiles::make(kind, path).isEmpty())
+            QVERIFY2(!makePrivateFolder(path), qPrintable(kind));
+    }
+    const QString others = QDir(m_folder).filePath(QStringLiteral("another user's folder"));
+    QVERIFY(QDir().mkdir(others));
+    if (::chown(QFile::encodeName(others).constData(), 65534, 65534) == 0)
+        QVERIFY(!makePrivateFolder(others));
+}
+
+void TestOwnFiles::iniValues_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("plain") << QByteArray("[Settings]\nKEY=VALUE\n") << "Settings" << "KEY" << "VALUE";
+    QTest::newRow("blanks around") << QByteArray("  [ Settings ]  \n  KEY  =  VALUE  \n") << "Settings" << "KEY" << "VALUE";
+    QTest::newRow("CR LF") << QByteArray("[Settings]\r\nKEY=VALUE\r\n") << "Settings" << "KEY" << "VALUE";
+    QTest::newRow("quoted") << QByteArray("[Settings]\nKEY=\"VALUE\"\n") << "Settings" << "KEY" << "VALUE";
+    QTest::newRow("no final line break") << QByteArray("[Settings]\nKEY=VALUE") << "Settings" << "KEY" << "VALUE";
+    QTest::newRow("first of two") << QByteArray("[Settings]\nKEY=ONE\nKEY=TWO\n") << "Settings" << "KEY" << "ONE";
+    QTest::newRow("other section") << QByteArray("[Other]\nKEY=VALUE\n") << "Settings" << "KEY" << "";
+    QTest::newRow("after other section") << QByteArray("[Settings]\n[Other]\nKEY=VALUE\n") << "Settings" << "KEY" << "";
+    QTest::newRow("before any section") << QByteArray("KEY=VALUE\n[Settings]\n") << "Settings" << "KEY" << "";
+    QTest::newRow("comment") << QByteArray("[Settings]\n;KEY=VALUE\n#KEY=VALUE\n") << "Settings" << "KEY" << "";
+    QTest::newRow("equals in value") << QByteArray("[Settings]\nKEY=A=B\n") << "Settings" << "KEY" << "A=B";
+    QTest::newRow("garbage around") << bytes("\x00\xff[Settings\n==%%\n[Settings]\n\x01junk\nKEY=VALUE\n[[[\n")
+                                    << "Settings" << "KEY" << "VALUE";
+    QTest::newRow("empty text") << QByteArray() << "Settings" << "KEY" << "";
+}
+
+void TestOwnFiles::iniValues()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    const IniText ini(text);
+    QCOMPARE(ini.value(section, key), value);
+    QCOMPARE(ini.toBytes(), text); // read, not changed
+}
+
+void TestOwnFiles::iniChangesKeepTheRest_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("changed"); // after KEY=NEW in [Settings]
+    QTest::newRow("empty") << QByteArray() << QByteArray("[Settings]\nKEY=NEW\n");
+    QTest::newRow("replaced") << QByteArray("[Settings]\nKEY=OLD\nOTHER=1\n") << QByteArray("[Settings]\nKEY=NEW\nOTHER=1\n");
+    QTest::newRow("added to its section")
+        << QByteArray("[Settings]\nOTHER=1\n\n[More]\nX=2\n") << QByteArray("[Settings]\nOTHER=1\nKEY=NEW\n\n[More]\nX=2\n");
+    QTest::newRow("section added")
+        << QByteArray("; a comment\n[More]\nX=2") << QByteArray("; a comment\n[More]\nX=2\n\n[Settings]\nKEY=NEW\n");
+    QTest::newRow("other lines kept as they are")
+        << QByteArray("[Settings]\r\n  OTHER = \"1\"  \r\n\x01junk\r\n") << QByteArray("[Settings]\r\n  OTHER = \"1\"  \r\n\x01junk\r\nKEY=NEW\n");
+}
+
+void TestOwnFiles::iniChangesKeepTheRest()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, changed);
+    IniText ini(text);
+    QVERIFY(ini.setValue(QStringLiteral("Settings"), QStringLiteral("KEY"), QStringLiteral("NEW")));
+    QCOMPARE(ini.toBytes(), changed);
+    QCOMPARE(IniText(ini.toBytes()).value(QStringLiteral("Settings"), QStringLiteral("KEY")), QStringLiteral("NEW"));
+}
+
+void TestOwnFiles::iniRefusesWhatWouldNotReadBack_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("empty key") << "Settings" << "" << "V";
+    QTest::newRow("line break in value") << "Settings" << "K" << "A\nB";
+    QTest::newRow("carriage return in key") << "Settings" << "K\r" << "V";
+    QTest::newRow("equals in key") << "Settings" << "A=B" << "V";
+    QTest::newRow("bracket in key") << "Settings" << "[K]" << "V";
+    QTest::newRow("comment key") << "Settings" << ";K" << "V";
+    QTest::newRow("blank around value") << "Settings" << "K" << " V";
+    QTest::newRow("quoted value") << "Settings" << "K" << "\"V\"";
+    QTest::newRow("bracket in section") << "Set]tings" << "K" << "V";
+    QTest::newRow("empty section") << "" << "K" << "V";
+}
+
+void TestOwnFiles::iniRefusesWhatWouldNotReadBack()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    const QByteArray text("[Settings]\nK=OLD\n");
+    IniText ini(text);
+    QVERIFY(!ini.setValue(section, key, value));
+    QCOMPARE(ini.toBytes(), text);
+}
+
+// Settings kept by earlier versions of the program, written by QSettings.
+void TestOwnFiles::settingsReadWhatQSettingsWrites()
+{
+    const QString path = QDir(m_folder).filePath(QStringLiteral("by-qsettings.ini"));
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Settings/GLKJHAPO"), QStringLiteral("AFKEGHMNOP"));
+        settings.setValue(QStringLiteral("Settings/BBCD"), QStringLiteral("PPPP"));
+        settings.setValue(QStringLiteral("Other/Name"), QStringLiteral("a value, with blanks"));
+    }
+    SettingsFile settings(path);
+    QVERIFY(settings.isReadable());
+    QCOMPARE(settings.value(QStringLiteral("Settings"), QStringLiteral("GLKJHAPO")), QStringLiteral("AFKEGHMNOP"));
+    QCOMPARE(settings.value(QStringLiteral("Settings"), QStringLiteral("BBCD")), QStringLiteral("PPPP"));
+}
+
+void TestOwnFiles::qsettingsReadWhatSettingsWrite()
+{
+    const QString path = QDir(m_folder).filePath(QStringLiteral("by-us.ini"));
+    {
+        SettingsFile settings(path);
+        settings.setValue(QStringLiteral("Settings"), QStringLiteral("GLKJHAPO"), QStringLiteral("AFKEGHMNOP"));
+        settings.setValue(QStringLiteral("Settings"), QStringLiteral("BBCD"), QStringLiteral("PPPP"));
+        QVERIFY(settings.sync());
+    }
+    QSettings settings(path, QSettings::IniFormat);
+    QCOMPARE(settings.status(), QSettings::NoError);
+    QCOMPARE(settings.value(QStringLiteral("Settings/GLKJHAPO")).toString(), QStringLiteral("AFKEGHMNOP"));
+    QCOMPARE(settings.value(QStringLiteral("Settings/BBCD")).toString(), QStringLiteral("PPPP"));
+}
+
+void TestOwnFiles::settingsOfOtherKindsStayUntouched_data()
+{
+    leavesOtherThingsUnread_data();
+    QTest::newRow("larger than a settings file") << QStringLiteral("large");
+}
+
+void TestOwnFiles::settingsOfOtherKindsStayUntouched()
+{
+    QFETCH(QString, kind);
+    const QString path = QDir(m_folder).filePath(QStringLiteral("settings.ini"));
+    if (kind == QLatin1String("large")) {
+        writeFile(path, "[Settings]\nKEY=VALUE\n" + QByteArray(SettingsFile::maxSize, ';'));
+    } else if (const QString why = strangeFiles::make(kind, path); !why.isEmpty()) {
+        QSKIP(qPrintable(why));
+    }
+    const QByteArray before = strangeFiles::snapshot(path);
+    SettingsFile settings(path);
+    QVERIFY(!settings.isReadable());
+    QCOMPARE(settings.value(QStringLiteral("Settings"), QStringLiteral("KEY")), QString());
+    settings.setValue(QStringLiteral("Settings"), QStringLiteral("KEY"), QStringLiteral("NEW"));
+    QVERIFY(!settings.sync());
+    QCOMPARE(strangeFiles::snapshot(path), before);
+}
+
+void TestOwnFiles::lockIsFreeWhateverTheFileSays_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    QTest::newRow("empty, as left by a copy killed before it wrote") << QByteArray();
+    QTest::newRow("garbage") << bytes("\x00\xff\x01 garbage\n\n");
+    QTest::newRow("a process that is gone") << "2147483647\nvorel-biorhythm\n" + host + "\n";
+    QTest::newRow("a process id since reused") << QByteArray::number(qint64(::getpid())) + "\nvorel-biorhythm\n" + host + "\n";
+    QTest::newRow("another boot") << QByteArray("1\nvorel-biorhythm\nanother-machine\n");
+    QTest::newRow("long") << QByteArray(1 << 20, '7');
+}
+
+void TestOwnFiles::lockIsFreeWhateverTheFileSays()
+{
+    QFETCH(QByteArray, contents);
+    writeFile(QDir(m_folder).filePath(InstanceLock::lockName), contents);
+    InstanceLock lock({m_folder});
+    QCOMPARE(lock.tryLock(), InstanceLock::Outcome::Taken);
+    QCOMPARE(lock.fileName(), QDir(m_folder).filePath(InstanceLock::lockName));
+    QCOMPARE(readFile(lock.fileName()), QByteArray::number(qint64(::getpid())) + '\n');
+}
+
+void TestOwnFiles::liveLockIsNeverTakenOver()
+{
+    const QString later = privateFolder(QDir(m_folder).filePath(QStringLiteral("later")));
+    InstanceLock running({m_folder});
+    QCOMPARE(running.tryLock(), InstanceLock::Outcome::Taken);
+    InstanceLock second({m_folder, later});
+    QCOMPARE(second.tryLock(), InstanceLock::Outcome::HeldByAnotherCopy);
+    QVERIFY(!second.isLocked());
+    QVERIFY(!QFile::exists(QDir(later).filePath(InstanceLock::lockName))); // not passed by
+    QVERIFY(running.isLocked());
+    QCOMPARE(readFile(running.fileName()), QByteArray::number(qint64(::getpid())) + '\n');
+}
+
+void TestOwnFiles::unlockRemovesTheFile()
+{
+    InstanceLock first({m_folder});
+    QCOMPARE(first.tryLock(), InstanceLock::Outcome::Taken);
+    const QString file = first.fileName();
+    first.unlock();
+    QVERIFY(!first.isLocked());
+    QVERIFY(!QFile::exists(file));
+    {
+        InstanceLock second({m_folder});
+        QCOMPARE(second.tryLock(), InstanceLock::Outcome::Taken);
+        QVERIFY(QFile::exists(file));
+    }
+    QVERIFY(!QFile::exists(file)); // let go when it goes
+    InstanceLock third({m_folder});
+    QCOMPARE(third.tryLock(), InstanceLock::Outcome::Taken);
+}
+
+void TestOwnFiles::lockPassesOverOtherThings_data()
+{
+    leavesOtherThingsUnread_data();
+}
+
+// Whatever else stands where the lock file goes is left alone, and the lock
+// goes to the next place; a second copy still meets the first there.
+void TestOwnFiles::lockPassesOverOtherThings()
+{
+    QFETCH(QString, kind);
+    const QString first = privateFolder(QDir(m_folder).filePath(QStringLiteral("first")));
+    const QString next = privateFolder(QDir(m_folder).filePath(QStringLiteral("next")));
+    const QString path = QDir(first).filePath(InstanceLock::lockName);
+    const QString why = strangeFiles::make(kind, path);
+    if (!why.isEmpty())
+        QSKIP(qPrintable(why));
+    const QByteArray before = strangeFiles::snapshot(path);
+
+    InstanceLock lock({first, next});
+    QCOMPARE(lock.tryLock(), InstanceLock::Outcome::Taken);
+    QCOMPARE(lock.fileName(), QDir(next).filePath(InstanceLock::lockName));
+    InstanceLock second({first, next});
+    QCOMPARE(second.tryLock(), InstanceLock::Outcome::HeldByAnotherCopy);
+    lock.unlock();
+    QCOMPARE(strangeFiles::snapshot(path), before);
+}
+
+void TestOwnFiles::lockPassesOverFoldersOthersCanWrite_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("writable by all") << "writable by all";
+    QTest::newRow("link to a private folder") << "link to a private folder";
+    QTest::newRow("another user's folder") << "another user's folder";
+    QTest::newRow("a FIFO") << "FIFO";
+    QTest::newRow("a file") << "file";
+}
+
+void TestOwnFiles::lockPassesOverFoldersOthersCanWrite()
+{
+    QFETCH(QString, kind);
+    const QString folder = QDir(m_folder).filePath(QStringLiteral("place"));
+    const QString next = privateFolder(QDir(m_folder).filePath(QStringLiteral("next")));
+    if (kind == QLatin1String("writable by all")) {
+        QVERIFY(QDir().mkdir(folder));
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 01777) == 0);
+    } else if (kind == QLatin1String("link to a private folder")) {
+        QVERIFY(QFile::link(privateFolder(QDir(m_folder).filePath(QStringLiteral("private"))), folder));
+    } else if (kind == QLatin1String("another user's folder")) {
+        QVERIFY(QDir().mkdir(folder));
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0777) == 0);
+        if (::chown(QFile::encodeName(folder).constData(), 65534, 65534) != 0)
+            QSKIP("giving a folder to another user needs root");
+    } else if (kind == QLatin1String("FIFO")) {
+        QCOMPARE(strangeFiles::make(kind, folder), QString());
+    } else {
+        writeFile(folder, "a file\n");
+    }
+    const QByteArray before = strangeFiles::snapshot(folder);
+    InstanceLock lock({folder, next});
+    QCOMPARE(lock.tryLock(), InstanceLock::Outcome::Taken);
+    QCOMPARE(lock.fileName(), QDir(next).filePath(InstanceLock::lockName));
+    QCOMPARE(strangeFiles::snapshot(folder), before);
+}
+
+void TestOwnFiles::lockWithNoPlace()
+{
+    const QString file = QDir(m_folder).filePath(QStringLiteral("a file"));
+    writeFile(file, "a file\n");
+    InstanceLock lock({file, QDir(file).filePath(QStringLiteral("below a file"))});
+    QCOMPARE(lock.tryLock(), InstanceLock::Outcome::NoPlace);
+    QVERIFY(!lock.isLocked());
+    QCOMPARE(lock.fileName(), QString());
+    InstanceLock none({});
+    QCOMPARE(none.tryLock(), InstanceLock::Outcome::NoPlace);
+}
+
+void TestOwnFiles::userFolders()
+{
+    const QString runtime = privateFolder(QDir(m_folder).filePath(QStringLiteral("runtime")));
+    const QString temporary = QDir(m_folder).filePath(QStringLiteral("tmp"));
+    const QString cache = QDir(m_folder).filePath(QStringLiteral("cache"));
+    const QString ownFolder = QStringLiteral("/vorel-biorhythm-%1").arg(::geteuid());
+    const QByteArray runtimeBefore = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache));
+    // A temporary folder that does not exist is no place.
+    qputenv("TMPDIR", QFile::encodeName(temporary));
+    const QStringList withoutTemporary = InstanceLock::userFolders();
+    QVERIFY(QDir().mkdir(temporary));
+    const QStringList folders = InstanceLock::userFolders();
+    qunsetenv("TMPDIR");
+    qunsetenv("XDG_CACHE_HOME");
+    qputenv("XDG_RUNTIME_DIR", runtimeBefore);
+    QCOMPARE(folders, QStringList({runtime, temporary + ownFolder, cache + QStringLiteral("/vorel-biorhythm")}));
+    QCOMPARE(withoutTemporary, QStringList({runtime, cache + QStringLiteral("/vorel-biorhythm")}));
+}
+
+QTEST_GUILESS_MAIN(TestOwnFiles)
+#include "tst_ownfiles.moc"
