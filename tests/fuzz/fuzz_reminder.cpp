@@ -15,11 +15,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FuzzedDataProvider input(data, size);
     const QString duration = fuzzText(input, 40);
     const QString install = fuzzText(input, 40);
-    const QDate today = QDate(1601, 1, 1).addDays(input.ConsumeIntegralInRange<qint64>(0, 3067670));
+    // From year -100 to year 12000, past both ends of the days a stored date can be.
+    const QDate today = QDate(-100, 1, 1).addDays(input.ConsumeIntegralInRange<qint64>(0, 4456000));
 
     const ReminderStart start = reminderStart(duration, today);
     const QDate stored = readReminderDate(duration);
-    if (duration.isEmpty()) {
+    if (today.year() < 100 || today.year() > 9999) {
+        FUZZ_CHECK(start == ReminderStart::BadClock);
+    } else if (duration.isEmpty()) {
         FUZZ_CHECK(start == ReminderStart::FirstRun);
     } else if (!stored.isValid()) {
         FUZZ_CHECK(start == ReminderStart::Unreadable);
@@ -29,7 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const qint64 days = std::llabs(today.daysTo(stored));
         FUZZ_CHECK(start == (days <= 14 ? ReminderStart::Quiet : ReminderStart::Ask));
     }
-    FUZZ_CHECK(readReminderDate(reminderDateText(today)) == today);
+    // Every day the reminder may store reads back as itself.
+    if (start != ReminderStart::BadClock)
+        FUZZ_CHECK(readReminderDate(reminderDateText(today)) == today);
 
     const std::optional<QString> rewritten = installAfterQuestion(install);
     if (rewritten) {

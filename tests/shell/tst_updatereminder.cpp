@@ -32,6 +32,8 @@ private slots:
 
     void start_data();
     void start();
+    void badClock_data();
+    void badClock();
     void install_data();
     void install();
 
@@ -42,6 +44,7 @@ private slots:
     void unreadableInstallWritesNothing();
     void garbledDurationWritesNothing();
     void settingsThatCannotBeWritten();
+    void badClockWritesNothing();
 
 private:
     QString readStored(const QString &name);
@@ -141,6 +144,25 @@ void TestUpdateReminder::start()
     QFETCH(QString, stored);
     QFETCH(int, expected);
     QCOMPARE(int(reminderStart(stored, today)), expected);
+}
+
+void TestUpdateReminder::badClock_data()
+{
+    QTest::addColumn<QDate>("clock");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("year 99, first run") << QDate(99, 12, 31) << QString();
+    QTest::newRow("year 99, asked long ago") << QDate(99, 12, 31) << "2026-01-01";
+    QTest::newRow("year 10000, first run") << QDate(10000, 1, 1) << QString();
+    QTest::newRow("year 10000, asked long ago") << QDate(10000, 1, 1) << "2026-01-01";
+    QTest::newRow("before year 1") << QDate(-5, 6, 1) << "2026-01-01";
+    QTest::newRow("no date at all") << QDate() << "2026-01-01";
+}
+
+void TestUpdateReminder::badClock()
+{
+    QFETCH(QDate, clock);
+    QFETCH(QString, stored);
+    QCOMPARE(int(reminderStart(stored, clock)), int(ReminderStart::BadClock));
 }
 
 void TestUpdateReminder::install_data()
@@ -277,6 +299,45 @@ void TestUpdateReminder::settingsThatCannotBeWritten()
     RunUpdateReminder(settings, today);
     QCOMPARE(watcher.takeTexts(), QStringList());
     QVERIFY(QFileInfo(m_file).isDir());
+}
+
+// A clock outside the years a stored day can have changes nothing, and the
+// reminder goes on as before once the clock is right.
+void TestUpdateReminder::badClockWritesNothing()
+{
+    m_file = m_dir.filePath(QStringLiteral("bad-clock.ini"));
+    for (const QDate &clock : {QDate(50, 6, 1), QDate(12000, 6, 1)}) {
+        QFile::remove(m_file);
+        ModalWatcher watcher;
+        {
+            SettingsFile settings(m_file);
+            RunUpdateReminder(settings, clock);
+        }
+        QVERIFY(!QFile::exists(m_file)); // a first run stores nothing
+
+        store(QStringLiteral("Duration"), QStringLiteral("2026-11-01"));
+        store(QStringLiteral("Install"), QStringLiteral("1"));
+        QFile file(m_file);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        {
+            SettingsFile settings(m_file);
+            RunUpdateReminder(settings, clock);
+        }
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        file.close();
+        QCOMPARE(watcher.takeTexts(), QStringList());
+
+        watcher.answer = QMessageBox::No;
+        {
+            SettingsFile settings(m_file);
+            RunUpdateReminder(settings, today);
+        }
+        QCOMPARE(watcher.messages.size(), 1);
+        QCOMPARE(readStored(QStringLiteral("Duration")), QStringLiteral("2026-12-13"));
+    }
 }
 
 QTEST_MAIN(TestUpdateReminder)
