@@ -1,12 +1,21 @@
 // The program as real processes on a real X server (run under xvfb-run):
-// one copy at a time, a killed copy not in the way, and Exit ending the
-// process. Windows are found and driven with xdotool.
+// one copy at a time, a killed copy not in the way, Exit ending the process,
+// faults of the platform, and whatever may stand where the program keeps its
+// settings and its lock. Windows are found and driven with xdotool. Every
+// file a test makes, and every file the program writes, is inside the test's
+// own temporary folders.
+
+#include "strangefiles.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -46,6 +55,46 @@ void pressKeys(const QString &window, const QStringList &keys)
         xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), key});
 }
 
+// Text with bytes of any value, NUL included.
+template<size_t size>
+QByteArray bytes(const char (&text)[size])
+{
+    return QByteArray(text, size - 1);
+}
+
+const QByteArray garbage = bytes("\x00\xff[Settings\n==%%\n\x01garbage=\"\n[[[\n");
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &contents)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(contents) == contents.size();
+}
+
+bool makePrivateFolder(const QString &path)
+{
+    return QDir().mkpath(path) && QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// Runs the program with libfaketime's clock at `clock`.
+void fakeClock(QProcessEnvironment &environment, const QString &clock)
+{
+    // Preloaded into the program itself, so that its windows carry the
+    // program's own process id.
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral("/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"));
+    environment.insert(QStringLiteral("FAKETIME"), clock);
+    environment.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
+    // In the sanitizer build the sanitizer's runtime must then accept a
+    // library loaded before it.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(":verify_asan_link_order=0"));
+}
+
 } // namespace
 
 class TestProcesses : public QObject
@@ -54,22 +103,64 @@ class TestProcesses : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
     void oneCopyAtATime();
     void exitEndsTheProcess();
     void worksDespiteFaults_data();
     void worksDespiteFaults();
 
+    void settingsOfOtherKindsAreLeftAlone_data();
+    void settingsOfOtherKindsAreLeftAlone();
+    void settingsBesideAFolderNamedLikeALock();
+    void lockFileOfAnyContentIsTakenOver_data();
+    void lockFileOfAnyContentIsTakenOver();
+    void copyKilledBeforeWritingItsLock();
+    void lockOfOtherKindsIsLeftAlone_data();
+    void lockOfOtherKindsIsLeftAlone();
+    void namesTakenByAnotherUser_data();
+    void namesTakenByAnotherUser();
+    void runtimeFolderFullOrReadOnly_data();
+    void runtimeFolderFullOrReadOnly();
+    void clockOutsideTheYears_data();
+    void clockOutsideTheYears();
+
 private:
-    QProcess *start(const QProcessEnvironment &changes = {}, const QStringList &unset = {});
+    // The program in the test's own home, runtime and temporary folders,
+    // with some variables changed or unset, started through `wrapper` (a
+    // command that ends by running the program, given as its last argument).
+    QProcess *start(const QProcessEnvironment &changes = {}, const QStringList &unset = {},
+                    const QStringList &wrapper = {});
+    void reachesTheEntryWindow(QProcess *program);
+    void secondCopyIsRefused(const QProcessEnvironment &changes = {}, const QStringList &unset = {},
+                             const QStringList &wrapper = {});
     void exitThroughTheExitWindow(QProcess *program);
 
+    QString settingsPath() const;
+    QString temporaryLockPlace() const;
+
     QList<QProcess *> m_processes;
+    std::unique_ptr<QTemporaryDir> m_scratch; // one for each test and row
+    QString m_home;
+    QString m_runtime;
+    QString m_temporary;
 };
 
 void TestProcesses::initTestCase()
 {
     QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "needs an X server: run under xvfb-run");
+}
+
+void TestProcesses::init()
+{
+    m_scratch = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_scratch->isValid());
+    m_home = m_scratch->filePath(QStringLiteral("home"));
+    m_runtime = m_scratch->filePath(QStringLiteral("runtime"));
+    m_temporary = m_scratch->filePath(QStringLiteral("tmp"));
+    QVERIFY(makePrivateFolder(m_home));
+    QVERIFY(makePrivateFolder(m_runtime));
+    QVERIFY(makePrivateFolder(m_temporary));
 }
 
 void TestProcesses::cleanup()
@@ -82,23 +173,54 @@ void TestProcesses::cleanup()
         delete process;
     }
     m_processes.clear();
+    m_scratch.reset();
 }
 
-// The program with some variables changed or unset.
-QProcess *TestProcesses::start(const QProcessEnvironment &changes, const QStringList &unset)
+QProcess *TestProcesses::start(const QProcessEnvironment &changes, const QStringList &unset, const QStringList &wrapper)
 {
     auto *process = new QProcess;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    // Configuration and cache follow HOME.
+    environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    environment.remove(QStringLiteral("XDG_CACHE_HOME"));
+    environment.insert(QStringLiteral("HOME"), m_home);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime);
+    environment.insert(QStringLiteral("TMPDIR"), m_temporary);
     for (const QString &name : unset)
         environment.remove(name);
     for (const QString &name : changes.keys())
         environment.insert(name, changes.value(name));
     process->setProcessEnvironment(environment);
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process->start(QStringLiteral(VOREL_PROGRAM), QStringList());
+    if (wrapper.isEmpty())
+        process->start(QStringLiteral(VOREL_PROGRAM), QStringList());
+    else
+        process->start(wrapper.constFirst(), wrapper.mid(1) << QStringLiteral(VOREL_PROGRAM));
     m_processes << process;
     return process;
+}
+
+// The entry window comes up within a few seconds, with no message before it.
+void TestProcesses::reachesTheEntryWindow(QProcess *program)
+{
+    QVERIFY(program->waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*program, mainCaption).size(), 1, 10000);
+    QCOMPARE(windowsOf(*program, messageCaption), QStringList());
+}
+
+// A second copy says so, shows nothing else, and ends after OK.
+void TestProcesses::secondCopyIsRefused(const QProcessEnvironment &changes, const QStringList &unset,
+                                        const QStringList &wrapper)
+{
+    QProcess *second = start(changes, unset, wrapper);
+    QVERIFY(second->waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*second, messageCaption).size(), 1, 10000);
+    QCOMPARE(windowsOf(*second, mainCaption), QStringList());
+    pressKeys(windowsOf(*second, messageCaption).constFirst(), {QStringLiteral("Return")});
+    QVERIFY(ended(*second));
+    QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second->exitCode(), 0);
 }
 
 // File > Exit in the entry window, then Exit in the exit window: the process
@@ -117,22 +239,28 @@ void TestProcesses::exitThroughTheExitWindow(QProcess *program)
     QCOMPARE(program->exitCode(), 0);
 }
 
+QString TestProcesses::settingsPath() const
+{
+    return QDir(m_home).filePath(QStringLiteral(".config/vorel-biorhythm/vorel-biorhythm.ini"));
+}
+
+// Where the lock goes when the runtime folder cannot hold it.
+QString TestProcesses::temporaryLockPlace() const
+{
+    return QDir(m_temporary).filePath(QStringLiteral("vorel-biorhythm-%1/vorel-biorhythm.lock").arg(::geteuid()));
+}
+
 void TestProcesses::oneCopyAtATime()
 {
     QProcess *first = start();
-    QVERIFY(first->waitForStarted());
-    QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*first, mainCaption).size(), 1, 15000);
+    reachesTheEntryWindow(first);
+    if (QTest::currentTestFailed())
+        return;
     const QString firstWindow = windowsOf(*first, mainCaption).constFirst();
 
-    // A second copy says so, shows nothing else, and ends after OK.
-    QProcess *second = start();
-    QVERIFY(second->waitForStarted());
-    QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*second, messageCaption).size(), 1, 15000);
-    QCOMPARE(windowsOf(*second, mainCaption), QStringList());
-    pressKeys(windowsOf(*second, messageCaption).constFirst(), {QStringLiteral("Return")});
-    QVERIFY(ended(*second));
-    QCOMPARE(second->exitStatus(), QProcess::NormalExit);
-    QCOMPARE(second->exitCode(), 0);
+    secondCopyIsRefused();
+    if (QTest::currentTestFailed())
+        return;
 
     // The first copy goes on untouched.
     QCOMPARE(first->state(), QProcess::Running);
@@ -141,10 +269,8 @@ void TestProcesses::oneCopyAtATime()
     // A copy killed outright leaves its lock behind; the next start takes it over.
     first->kill();
     QVERIFY(first->waitForFinished());
-    QProcess *third = start();
-    QVERIFY(third->waitForStarted());
-    QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*third, mainCaption).size(), 1, 15000);
-    QCOMPARE(windowsOf(*third, messageCaption), QStringList());
+    QVERIFY(QFile::exists(QDir(m_runtime).filePath(QStringLiteral("vorel-biorhythm.lock"))));
+    reachesTheEntryWindow(start());
 }
 
 void TestProcesses::exitEndsTheProcess()
@@ -152,20 +278,21 @@ void TestProcesses::exitEndsTheProcess()
     QProcess *program = start();
     QVERIFY(program->waitForStarted());
     exitThroughTheExitWindow(program);
+    // The lock goes with the copy that held it.
+    QVERIFY(!QFile::exists(QDir(m_runtime).filePath(QStringLiteral("vorel-biorhythm.lock"))));
 }
 
 void TestProcesses::worksDespiteFaults_data()
 {
     QTest::addColumn<QString>("fault");
-    QTest::newRow("settings file unreadable") << "settings-folder";
-    QTest::newRow("settings file garbage") << "settings-garbage";
     QTest::newRow("settings folder read-only") << "home-read-only";
     QTest::newRow("HOME unset") << "home-unset";
     QTest::newRow("runtime folder missing") << "runtime-missing";
-    QTest::newRow("runtime folder not writable") << "runtime-read-only";
+    QTest::newRow("runtime folder not usable") << "runtime-read-only";
     QTest::newRow("no browser") << "no-browser";
     QTest::newRow("clock at 31 December 9999") << "clock-9999";
     QTest::newRow("clock at 1 January 1601") << "clock-1601";
+    QTest::newRow("no file may grow (ulimit -f 0)") << "file-size-limit";
 }
 
 // Under each fault the program starts, works and ends as always; links open
@@ -173,58 +300,319 @@ void TestProcesses::worksDespiteFaults_data()
 void TestProcesses::worksDespiteFaults()
 {
     QFETCH(QString, fault);
-    QTemporaryDir home;
-    QVERIFY(home.isValid());
     QProcessEnvironment changes;
-    changes.insert(QStringLiteral("HOME"), home.path());
     QStringList unset;
-    const QString settings = home.filePath(QStringLiteral(".config/vorel-biorhythm/vorel-biorhythm.ini"));
-    QVERIFY(QDir().mkpath(QFileInfo(settings).path()));
+    QStringList wrapper;
 
-    if (fault == QLatin1String("settings-folder")) {
-        QVERIFY(QDir().mkpath(settings));
-    } else if (fault == QLatin1String("settings-garbage")) {
-        QFile file(settings);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("\x00\xff[Settings\n==%%\n\x01garbage=\"\n[[[\n");
-    } else if (fault == QLatin1String("home-read-only")) {
+    if (fault == QLatin1String("home-read-only")) {
         changes.insert(QStringLiteral("HOME"), QStringLiteral("/proc/self"));
     } else if (fault == QLatin1String("home-unset")) {
         unset << QStringLiteral("HOME");
+        // Without HOME the user's folders would be taken from the system's
+        // root; the test keeps them in its own.
+        changes.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir(m_home).filePath(QStringLiteral(".config")));
+        changes.insert(QStringLiteral("XDG_CACHE_HOME"), QDir(m_home).filePath(QStringLiteral(".cache")));
     } else if (fault == QLatin1String("runtime-missing")) {
-        changes.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("no such folder")));
+        changes.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_scratch->filePath(QStringLiteral("no such folder")));
     } else if (fault == QLatin1String("runtime-read-only")) {
         changes.insert(QStringLiteral("XDG_RUNTIME_DIR"), QStringLiteral("/proc/self"));
     } else if (fault == QLatin1String("no-browser")) {
-        QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("empty-path"))));
-        changes.insert(QStringLiteral("PATH"), home.filePath(QStringLiteral("empty-path")));
+        const QString emptyPath = m_scratch->filePath(QStringLiteral("empty-path"));
+        QVERIFY(QDir().mkpath(emptyPath));
+        changes.insert(QStringLiteral("PATH"), emptyPath);
         unset << QStringLiteral("BROWSER");
-    } else if (fault.startsWith(QLatin1String("clock-"))) {
-        const QString day = fault == QLatin1String("clock-9999") ? QStringLiteral("9999-12-31 12:00:00")
-                                                                  : QStringLiteral("1601-01-01 12:00:00");
-        // libfaketime preloaded into the program itself, so that its windows
-        // carry the program's own process id.
-        changes.insert(QStringLiteral("LD_PRELOAD"),
-                       QStringLiteral("/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"));
-        changes.insert(QStringLiteral("FAKETIME"), QStringLiteral("@") + day);
-        changes.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
-        // In the sanitizer build the sanitizer's runtime must then accept a
-        // library loaded before it.
-        changes.insert(QStringLiteral("ASAN_OPTIONS"),
-                       qEnvironmentVariable("ASAN_OPTIONS") + QStringLiteral(":verify_asan_link_order=0"));
+    } else if (fault == QLatin1String("clock-9999")) {
+        fakeClock(changes, QStringLiteral("@9999-12-31 12:00:00"));
+    } else if (fault == QLatin1String("clock-1601")) {
+        fakeClock(changes, QStringLiteral("@1601-01-01 12:00:00"));
+    } else if (fault == QLatin1String("file-size-limit")) {
+        wrapper << QStringLiteral("sh") << QStringLiteral("-c") << QStringLiteral("ulimit -f 0 && exec \"$0\"");
     }
 
-    QProcess *program = start(changes, unset);
-    QVERIFY(program->waitForStarted());
-    QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*program, mainCaption).size(), 1, 15000);
-    // No message box came up: nothing to report.
-    QCOMPARE(windowsOf(*program, messageCaption), QStringList());
+    QProcess *program = start(changes, unset, wrapper);
+    reachesTheEntryWindow(program);
+    if (QTest::currentTestFailed())
+        return;
     if (fault == QLatin1String("no-browser")) {
         pressKeys(windowsOf(*program, mainCaption).constFirst(), {QStringLiteral("alt+d")});
         QTest::qWait(500);
         QCOMPARE(windowsOf(*program, messageCaption), QStringList());
     }
     exitThroughTheExitWindow(program);
+}
+
+void TestProcesses::settingsOfOtherKindsAreLeftAlone_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const QString &kind : strangeFiles::kinds())
+        QTest::newRow(qPrintable(kind)) << kind;
+    QTest::newRow("100 MB") << "huge";
+    QTest::newRow("garbage") << "garbage";
+}
+
+// Whatever stands where the settings go, the program starts at once, asks
+// nothing, and leaves it exactly as it was (garbage in a file of its own
+// excepted, where it finds no settings and stores them beside the garbage).
+void TestProcesses::settingsOfOtherKindsAreLeftAlone()
+{
+    QFETCH(QString, kind);
+    const QString path = settingsPath();
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    if (kind == QLatin1String("huge")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray lines = QByteArray("[Settings]\nGARBAGE=GARBAGE\n").repeated(1 << 15);
+        while (file.size() < 100 * 1000 * 1000)
+            QCOMPARE(file.write(lines), lines.size());
+    } else if (kind == QLatin1String("garbage")) {
+        QVERIFY(writeFile(path, garbage));
+    } else if (const QString why = strangeFiles::make(kind, path); !why.isEmpty()) {
+        QSKIP(qPrintable(why));
+    }
+    const QByteArray before = strangeFiles::snapshot(path);
+
+    QProcess *program = start();
+    reachesTheEntryWindow(program);
+    if (QTest::currentTestFailed())
+        return;
+    exitThroughTheExitWindow(program);
+
+    if (kind == QLatin1String("garbage")) {
+        const QByteArray after = readFile(path);
+        QVERIFY(after.startsWith(garbage));
+        QVERIFY(after.contains("\n[Settings]\n"));
+    } else {
+        QCOMPARE(strangeFiles::snapshot(path), before);
+    }
+}
+
+// A folder where QSettings would have put the settings' own lock file is of
+// no concern: the settings are written beside it.
+void TestProcesses::settingsBesideAFolderNamedLikeALock()
+{
+    const QString folder = settingsPath() + QStringLiteral(".lock");
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray before = strangeFiles::snapshot(folder);
+    QProcess *program = start();
+    reachesTheEntryWindow(program);
+    if (QTest::currentTestFailed())
+        return;
+    exitThroughTheExitWindow(program);
+    QVERIFY(readFile(settingsPath()).startsWith("[Settings]\n"));
+    QCOMPARE(strangeFiles::snapshot(folder), before);
+}
+
+void TestProcesses::lockFileOfAnyContentIsTakenOver_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("garbage") << garbage;
+    QTest::newRow("a process that is gone") << "2147483647\nvorel-biorhythm\n" + host + "\n";
+    QTest::newRow("a process id since reused") << QByteArray::number(qint64(::getpid())) + "\nvorel-biorhythm\n" + host + "\n";
+    QTest::newRow("another boot") << QByteArray("1\nvorel-biorhythm\nanother-machine\n");
+}
+
+// A lock file that no running copy holds is free, whatever it says.
+void TestProcesses::lockFileOfAnyContentIsTakenOver()
+{
+    QFETCH(QByteArray, contents);
+    const QString lock = QDir(m_runtime).filePath(QStringLiteral("vorel-biorhythm.lock"));
+    QVERIFY(writeFile(lock, contents));
+    QProcess *program = start();
+    reachesTheEntryWindow(program);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(readFile(lock), QByteArray::number(program->processId()) + '\n');
+    secondCopyIsRefused();
+    if (QTest::currentTestFailed())
+        return;
+    exitThroughTheExitWindow(program);
+    QVERIFY(!QFile::exists(lock));
+}
+
+// Killed as it writes its lock file, a copy leaves an empty one; the next
+// start takes it over.
+void TestProcesses::copyKilledBeforeWritingItsLock()
+{
+    const QString lock = QDir(m_runtime).filePath(QStringLiteral("vorel-biorhythm.lock"));
+    QProcess *killed = start({}, {},
+                             {QStringLiteral("strace"), QStringLiteral("-qq"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
+                              QStringLiteral("-P"), lock, QStringLiteral("-e"), QStringLiteral("trace=write,pwrite64"),
+                              QStringLiteral("-e"), QStringLiteral("inject=write,pwrite64:error=EIO:signal=KILL")});
+    QVERIFY(killed->waitForStarted());
+    QVERIFY(killed->waitForFinished(30000));
+    if (!QFile::exists(lock))
+        QSKIP("strace cannot trace the program here");
+    QCOMPARE(QFileInfo(lock).size(), 0);
+
+    QProcess *program = start();
+    reachesTheEntryWindow(program);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(readFile(lock), QByteArray::number(program->processId()) + '\n');
+    exitThroughTheExitWindow(program);
+}
+
+void TestProcesses::lockOfOtherKindsIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const QString &kind : strangeFiles::kinds())
+        QTest::newRow(qPrintable(kind)) << kind;
+}
+
+// Whatever else stands where the lock goes is left alone; the lock goes to
+// a folder of the user's own in the temporary folder, where a second copy
+// meets it.
+void TestProcesses::lockOfOtherKindsIsLeftAlone()
+{
+    QFETCH(QString, kind);
+    const QString path = QDir(m_runtime).filePath(QStringLiteral("vorel-biorhythm.lock"));
+    if (const QString why = strangeFiles::make(kind, path); !why.isEmpty())
+        QSKIP(qPrintable(why));
+    const QByteArray before = strangeFiles::snapshot(path);
+
+    QProcess *program = start();
+    reachesTheEntryWindow(program);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(readFile(temporaryLockPlace()), QByteArray::number(program->processId()) + '\n');
+    secondCopyIsRefused();
+    if (QTest::currentTestFailed())
+        return;
+    exitThroughTheExitWindow(program);
+    QCOMPARE(strangeFiles::snapshot(path), before);
+}
+
+void TestProcesses::namesTakenByAnotherUser_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFOs") << "FIFO";
+    QTest::newRow("empty files") << "empty file";
+    QTest::newRow("folders of another user") << "folder of another user";
+    QTest::newRow("files of another user") << "file of another user";
+}
+
+// With no runtime folder, every name in the shared temporary folder that the
+// program or Qt might use for the user is taken by someone else first: the
+// program starts at once, keeps its lock in the user's cache folder, and
+// still lets only one copy run.
+void TestProcesses::namesTakenByAnotherUser()
+{
+    QFETCH(QString, kind);
+    const passwd *user = ::getpwuid(::geteuid());
+    QVERIFY(user);
+    const QStringList names = {QStringLiteral("runtime-") + QString::fromLocal8Bit(user->pw_name),
+                               QStringLiteral("vorel-biorhythm-%1").arg(::geteuid()),
+                               QStringLiteral("vorel-biorhythm.lock")};
+    QList<QByteArray> before;
+    for (const QString &name : names) {
+        const QString path = QDir(m_temporary).filePath(name);
+        if (kind == QLatin1String("empty file")) {
+            QVERIFY(writeFile(path, QByteArray()));
+        } else if (kind == QLatin1String("folder of another user")) {
+            QVERIFY(QDir().mkdir(path));
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), 0777) == 0);
+            if (::chown(QFile::encodeName(path).constData(), 65534, 65534) != 0)
+                QSKIP("giving a folder to another user needs root");
+        } else if (const QString why = strangeFiles::make(kind, path); !why.isEmpty()) {
+            QSKIP(qPrintable(why));
+        }
+        before << strangeFiles::snapshot(path);
+    }
+
+    const QStringList unset{QStringLiteral("XDG_RUNTIME_DIR")};
+    QProcess *program = start({}, unset);
+    reachesTheEntryWindow(program);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(readFile(QDir(m_home).filePath(QStringLiteral(".cache/vorel-biorhythm/vorel-biorhythm.lock"))),
+             QByteArray::number(program->processId()) + '\n');
+    secondCopyIsRefused({}, unset);
+    if (QTest::currentTestFailed())
+        return;
+    exitThroughTheExitWindow(program);
+    for (qsizetype i = 0; i < names.size(); ++i)
+        QCOMPARE(strangeFiles::snapshot(QDir(m_temporary).filePath(names[i])), before[i]);
+}
+
+void TestProcesses::runtimeFolderFullOrReadOnly_data()
+{
+    QTest::addColumn<QString>("mount");
+    // Every inode and every block taken.
+    QTest::newRow("full") << "mount -t tmpfs -o size=8k,nr_inodes=2,mode=0700 tmpfs \"$1\" && "
+                             "{ dd if=/dev/zero of=\"$1/filler\" bs=1k 2>/dev/null; true; }";
+    QTest::newRow("read-only") << "mount -t tmpfs -o ro,mode=0700 tmpfs \"$1\"";
+}
+
+// Each copy sees the runtime folder on a small file system of its own
+// (a mount namespace, gone with the copy): with no room there, the lock goes
+// to the next place, and a second copy is still refused.
+void TestProcesses::runtimeFolderFullOrReadOnly()
+{
+    QFETCH(QString, mount);
+    QProcess probe;
+    probe.start(QStringLiteral("unshare"), {QStringLiteral("--mount"), QStringLiteral("true")});
+    if (!probe.waitForFinished() || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+        QSKIP("this machine gives no mount namespace");
+
+    const QStringList wrapper{QStringLiteral("unshare"), QStringLiteral("--mount"), QStringLiteral("sh"), QStringLiteral("-c"),
+                              mount + QStringLiteral(" && exec \"$2\""), QStringLiteral("sh"), m_runtime};
+    QProcess *program = start({}, {}, wrapper);
+    reachesTheEntryWindow(program);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(readFile(temporaryLockPlace()), QByteArray::number(program->processId()) + '\n');
+    secondCopyIsRefused({}, {}, wrapper);
+    if (QTest::currentTestFailed())
+        return;
+    exitThroughTheExitWindow(program);
+}
+
+void TestProcesses::clockOutsideTheYears_data()
+{
+    QTest::addColumn<QString>("clock");
+    QTest::newRow("year 50") << "@0050-06-01 12:00:00";
+    QTest::newRow("year 10021") << "+8000y";
+}
+
+// With the clock outside the years a stored day can have, the reminder
+// stores nothing and asks nothing; once the clock is right it asks as usual.
+void TestProcesses::clockOutsideTheYears()
+{
+    QFETCH(QString, clock);
+    // A first run long ago stores that day.
+    QProcessEnvironment longAgo;
+    fakeClock(longAgo, QStringLiteral("@2000-01-01 12:00:00"));
+    QProcess *first = start(longAgo);
+    reachesTheEntryWindow(first);
+    if (QTest::currentTestFailed())
+        return;
+    exitThroughTheExitWindow(first);
+    if (QTest::currentTestFailed())
+        return;
+    const QByteArray stored = strangeFiles::snapshot(settingsPath());
+    QVERIFY(QFile::exists(settingsPath()));
+
+    QProcessEnvironment wrong;
+    fakeClock(wrong, clock);
+    QProcess *program = start(wrong);
+    reachesTheEntryWindow(program);
+    if (QTest::currentTestFailed())
+        return;
+    exitThroughTheExitWindow(program);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(strangeFiles::snapshot(settingsPath()), stored);
+
+    // The clock put right: the question is due, and comes before the entry window.
+    QProcess *right = start();
+    QVERIFY(right->waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*right, messageCaption).size(), 1, 10000);
+    QCOMPARE(windowsOf(*right, mainCaption), QStringList());
+    pressKeys(windowsOf(*right, messageCaption).constFirst(), {QStringLiteral("Escape")});
+    exitThroughTheExitWindow(right);
+    QVERIFY(strangeFiles::snapshot(settingsPath()) != stored);
 }
 
 QTEST_GUILESS_MAIN(TestProcesses)

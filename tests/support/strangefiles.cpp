@@ -29,8 +29,10 @@ QByteArray describe(const QByteArray &path)
     if (::lstat(path.constData(), &info) != 0)
         return "nothing";
     QByteArray picture = QByteArray::number(info.st_mode, 8) + ' ' + QByteArray::number(info.st_uid) + ' '
-        + QByteArray::number(qint64(info.st_size)) + ' ' + QByteArray::number(qint64(info.st_mtim.tv_sec)) + '.'
-        + QByteArray::number(qint64(info.st_mtim.tv_nsec));
+        + QByteArray::number(qint64(info.st_size));
+    // A device's own times are the system's business (/dev/zero).
+    if (!S_ISCHR(info.st_mode) && !S_ISBLK(info.st_mode))
+        picture += ' ' + QByteArray::number(qint64(info.st_mtim.tv_sec)) + '.' + QByteArray::number(qint64(info.st_mtim.tv_nsec));
     if (S_ISREG(info.st_mode)) {
         QFile file(QFile::decodeName(path));
         QCryptographicHash hash(QCryptographicHash::Sha256);
