@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 // From process start to the first window shown, offscreen: the program to its
 // entry window, and beside it the least a Qt Widgets program does. Each
 // benchmark starts the process 21 times and reports the median time (a
@@ -15,14 +17,16 @@ class BenchStartup : public QObject
 
 private slots:
     void program();
+    void programWithAHugeSettingsFile();
     void minimalWidgetsProgram();
     void minimalWidgetsProgramWithText();
 
 private:
-    void measure(const QString &probe);
+    // `prepare` runs on the home folder after the first run.
+    void measure(const QString &probe, const std::function<void(const QString &)> &prepare = {});
 };
 
-void BenchStartup::measure(const QString &probe)
+void BenchStartup::measure(const QString &probe, const std::function<void(const QString &)> &prepare)
 {
     QTemporaryDir home;
     QVERIFY(home.isValid());
@@ -42,6 +46,8 @@ void BenchStartup::measure(const QString &probe)
         return process.readAllStandardOutput().trimmed();
     };
     run(); // the first run writes the reminder's settings
+    if (prepare)
+        prepare(home.path());
 
     QList<qint64> nanoseconds;
     QList<long> peakKilobytes;
@@ -65,6 +71,18 @@ void BenchStartup::measure(const QString &probe)
 void BenchStartup::program()
 {
     measure(QStringLiteral(VOREL_PROBE_PROGRAM));
+}
+
+// 100 MB where the settings go: turned down by its size, never read.
+void BenchStartup::programWithAHugeSettingsFile()
+{
+    measure(QStringLiteral(VOREL_PROBE_PROGRAM), [](const QString &home) {
+        QFile settings(home + QStringLiteral("/.config/probe_program/probe_program.ini"));
+        QVERIFY(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const QByteArray lines = QByteArray("[Settings]\nGARBAGE=GARBAGE\n").repeated(1 << 15);
+        while (settings.size() < 100 * 1000 * 1000)
+            QCOMPARE(settings.write(lines), lines.size());
+    });
 }
 
 void BenchStartup::minimalWidgetsProgram()
