@@ -206,15 +206,12 @@ void TestOwnFiles::privateFolders()
     QVERIFY(QFile::link(made, link));
     QVERIFY(!makePrivateFolder(link));
 
-    for (const QString &kind : {QStringLiteral("FIFO"), QStringLiteral("file of another user")}) {
+    for (const QString &kind : {QStringLiteral("FIFO"), QStringLiteral("file of another user"),
+                                QStringLiteral("folder of another user")}) {
         const QString path = QDir(m_folder).filePath(kind);
         if (strangeFiles::make(kind, path).isEmpty())
             QVERIFY2(!makePrivateFolder(path), qPrintable(kind));
     }
-    const QString others = QDir(m_folder).filePath(QStringLiteral("another user's folder"));
-    QVERIFY(QDir().mkdir(others));
-    if (::chown(QFile::encodeName(others).constData(), 65534, 65534) == 0)
-        QVERIFY(!makePrivateFolder(others));
 }
 
 void TestOwnFiles::iniValues_data()
@@ -442,7 +439,7 @@ void TestOwnFiles::lockPassesOverFoldersOthersCanWrite_data()
     QTest::addColumn<QString>("kind");
     QTest::newRow("writable by all") << "writable by all";
     QTest::newRow("link to a private folder") << "link to a private folder";
-    QTest::newRow("another user's folder") << "another user's folder";
+    QTest::newRow("another user's folder") << "folder of another user";
     QTest::newRow("a FIFO") << "FIFO";
     QTest::newRow("a file") << "file";
 }
@@ -457,13 +454,9 @@ void TestOwnFiles::lockPassesOverFoldersOthersCanWrite()
         QVERIFY(::chmod(QFile::encodeName(folder).constData(), 01777) == 0);
     } else if (kind == QLatin1String("link to a private folder")) {
         QVERIFY(QFile::link(privateFolder(QDir(m_folder).filePath(QStringLiteral("private"))), folder));
-    } else if (kind == QLatin1String("another user's folder")) {
-        QVERIFY(QDir().mkdir(folder));
-        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0777) == 0);
-        if (::chown(QFile::encodeName(folder).constData(), 65534, 65534) != 0)
-            QSKIP("giving a folder to another user needs root");
-    } else if (kind == QLatin1String("FIFO")) {
-        QCOMPARE(strangeFiles::make(kind, folder), QString());
+    } else if (kind == QLatin1String("FIFO") || kind == QLatin1String("folder of another user")) {
+        if (const QString why = strangeFiles::make(kind, folder); !why.isEmpty())
+            QSKIP(qPrintable(why));
     } else {
         writeFile(folder, "a file\n");
     }

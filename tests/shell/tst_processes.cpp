@@ -14,7 +14,6 @@
 #include <QTest>
 
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -510,11 +509,6 @@ void TestProcesses::namesTakenByAnotherUser()
         const QString path = QDir(m_temporary).filePath(name);
         if (kind == QLatin1String("empty file")) {
             QVERIFY(writeFile(path, QByteArray()));
-        } else if (kind == QLatin1String("folder of another user")) {
-            QVERIFY(QDir().mkdir(path));
-            QVERIFY(::chmod(QFile::encodeName(path).constData(), 0777) == 0);
-            if (::chown(QFile::encodeName(path).constData(), 65534, 65534) != 0)
-                QSKIP("giving a folder to another user needs root");
         } else if (const QString why = strangeFiles::make(kind, path); !why.isEmpty()) {
             QSKIP(qPrintable(why));
         }

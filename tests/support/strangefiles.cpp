@@ -50,7 +50,7 @@ QStringList kinds()
 {
     return {QStringLiteral("link to a file"), QStringLiteral("dangling link"), QStringLiteral("FIFO"),
             QStringLiteral("folder"), QStringLiteral("link to an endless device"), QStringLiteral("device node"),
-            QStringLiteral("file of another user")};
+            QStringLiteral("file of another user"), QStringLiteral("folder of another user")};
 }
 
 QString make(const QString &kind, const QString &path)
@@ -83,6 +83,16 @@ QString make(const QString &kind, const QString &path)
         if (::chown(name.constData(), anotherUser, anotherUser) != 0) {
             QFile::remove(path);
             return QStringLiteral("giving a file to another user needs root");
+        }
+        return QString();
+    }
+    if (kind == QLatin1String("folder of another user")) {
+        // Open to all, as a careless or hostile user would leave it.
+        if (!QDir().mkdir(path) || ::chmod(name.constData(), 0777) != 0)
+            return QStringLiteral("cannot make a folder");
+        if (::chown(name.constData(), anotherUser, anotherUser) != 0) {
+            QDir().rmdir(path);
+            return QStringLiteral("giving a folder to another user needs root");
         }
         return QString();
     }
