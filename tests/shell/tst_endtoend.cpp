@@ -1,4 +1,4 @@
-// The program as a person uses it, on a real X server (run under xvfb-run)
+// The program as a person uses it, on a real X server (run by tests/desktop.sh)
 // with a fresh home: driven with xdotool through keys and clicks, with a fake
 // browser on PATH that records every page it is asked to open. A picture of
 // every window is kept in the test's artefacts folder.
@@ -59,7 +59,7 @@ private:
 
 void TestEndToEnd::initTestCase()
 {
-    QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "needs an X server: run under xvfb-run");
+    QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "needs an X server: run under tests/desktop.sh");
     QVERIFY(m_home.isValid());
     QVERIFY(QDir().mkpath(QStringLiteral(VOREL_ARTEFACTS)));
 

@@ -1,4 +1,4 @@
-// The program as real processes on a real X server (run under xvfb-run):
+// The program as real processes on a real X server (run by tests/desktop.sh):
 // one copy at a time, a killed copy not in the way, Exit ending the process,
 // faults of the platform, and whatever may stand where the program keeps its
 // settings and its lock. Windows are found and driven with xdotool. Every
@@ -147,7 +147,7 @@ private:
 
 void TestProcesses::initTestCase()
 {
-    QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "needs an X server: run under xvfb-run");
+    QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "needs an X server: run under tests/desktop.sh");
 }
 
 void TestProcesses::init()
@@ -261,9 +261,10 @@ void TestProcesses::oneCopyAtATime()
     if (QTest::currentTestFailed())
         return;
 
-    // The first copy goes on untouched.
+    // The first copy goes on untouched (a window manager may take a moment
+    // to give it back the focus).
     QCOMPARE(first->state(), QProcess::Running);
-    QCOMPARE(windowsOf(*first, mainCaption), QStringList{firstWindow});
+    QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*first, mainCaption), QStringList{firstWindow}, 5000);
 
     // A copy killed outright leaves its lock behind; the next start takes it over.
     first->kill();

@@ -1,0 +1,116 @@
+#!/bin/sh
+# Runs a command on a desktop of its own, started here and stopped afterwards
+# by process id; every server gets its own display, socket and bus.
+#
+#   desktop.sh KIND COMMAND [ARGUMENTS...]
+#
+# KIND is one of
+#   x11      an X server (Xvfb) and nothing else
+#   mutter   Xvfb with GNOME's window manager, under a session bus
+#   openbox  Xvfb with openbox, under a session bus
+#   weston   a headless Wayland compositor (QT_QPA_PLATFORM=wayland)
+#   atspi    Xvfb under a session bus with the accessibility bus, as a
+#            desktop starts it (QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
+#
+# The command's exit status is this script's.
+
+kind=$1
+shift
+scratch=$(mktemp -d) || exit 1
+pids=""
+
+stop() {
+    for pid in $pids; do
+        kill "$pid" 2>/dev/null
+    done
+    for pid in $pids; do
+        wait "$pid" 2>/dev/null
+    done
+    rm -rf "$scratch"
+}
+trap stop EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# Waits up to ten seconds for a condition (a shell command) to hold.
+await() {
+    tries=0
+    until eval "$1"; do
+        tries=$((tries + 1))
+        if [ "$tries" -ge 200 ]; then
+            echo "desktop.sh: $2 did not come up" >&2
+            exit 1
+        fi
+        sleep 0.05
+    done
+}
+
+start_x() {
+    # -displayfd writes the number of a display that was free.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+    pids="$! $pids"
+    await '[ -s "$scratch/display" ]' "Xvfb"
+    DISPLAY=:$(cat "$scratch/display")
+    export DISPLAY
+    unset WAYLAND_DISPLAY
+}
+
+start_bus() {
+    dbus-daemon --session --nofork --print-address=3 3>"$scratch/bus" 2>"$scratch/bus.log" &
+    pids="$! $pids"
+    await '[ -s "$scratch/bus" ]' "the session bus"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$scratch/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
+# A window manager says it is there through _NET_SUPPORTING_WM_CHECK.
+await_window_manager() {
+    await 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' "$1"
+}
+
+case $kind in
+x11)
+    start_x
+    ;;
+mutter)
+    start_x
+    start_bus
+    mutter --x11 --replace --sm-disable >"$scratch/mutter.log" 2>&1 &
+    pids="$! $pids"
+    await_window_manager mutter
+    ;;
+openbox)
+    start_x
+    start_bus
+    openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
+    pids="$! $pids"
+    await_window_manager openbox
+    ;;
+weston)
+    : "${XDG_RUNTIME_DIR:?weston needs a runtime folder}"
+    socket=vorel-weston-$$
+    weston --backend=headless-backend.so --socket="$socket" --idle-time=0 >"$scratch/weston.log" 2>&1 &
+    pids="$! $pids"
+    await '[ -S "$XDG_RUNTIME_DIR/$socket" ]' "weston"
+    WAYLAND_DISPLAY=$socket
+    QT_QPA_PLATFORM=wayland
+    export WAYLAND_DISPLAY QT_QPA_PLATFORM
+    unset DISPLAY
+    ;;
+atspi)
+    start_x
+    start_bus
+    # The session bus starts the accessibility bus on the first request, as
+    # on a desktop; both go with the session bus.
+    await 'dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1' "the accessibility bus"
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+    ;;
+*)
+    echo "desktop.sh: no desktop called '$kind'" >&2
+    exit 2
+    ;;
+esac
+
+"$@"
