@@ -3,6 +3,7 @@
 #include "instancelock.h"
 #include "mainwindows.h"
 #include "modbiorhythm.h"
+#include "programidentity.h"
 #include "settingsfile.h"
 #include "startprogram.h"
 
@@ -13,6 +14,7 @@ int runProgram(QApplication &app)
 {
     // The program ends only through the exit window.
     app.setQuitOnLastWindowClosed(false);
+    programIdentity::apply();
 
     modBiorhythm::SharedState state;
     MainWindows windows(state);

@@ -47,6 +47,19 @@ bool ended(QProcess &process)
     return process.state() == QProcess::NotRunning || process.waitForFinished(10000);
 }
 
+// A window's property as xprop shows it, without its type, and of a long
+// one (an icon) only the first bytes.
+QString windowProperty(const QString &window, const char *name)
+{
+    QProcess tool;
+    // An icon is read as plain numbers, not drawn.
+    tool.start(QStringLiteral("xprop"), {QStringLiteral("-notype"), QStringLiteral("-len"), QStringLiteral("64"),
+                                         QStringLiteral("-f"), QStringLiteral("_NET_WM_ICON"), QStringLiteral("32c"),
+                                         QStringLiteral("-id"), window, QLatin1String(name)});
+    tool.waitForFinished(5000);
+    return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
+}
+
 void pressKeys(const QString &window, const QStringList &keys)
 {
     xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
@@ -106,6 +119,8 @@ private slots:
     void cleanup();
     void oneCopyAtATime();
     void exitEndsTheProcess();
+    void windowsCarryTheProgramsNameAndIcon();
+    void settingsOfTheCurrentLayoutAreRead();
     void worksDespiteFaults_data();
     void worksDespiteFaults();
 
@@ -280,6 +295,63 @@ void TestProcesses::exitEndsTheProcess()
     exitThroughTheExitWindow(program);
     // The lock goes with the copy that held it.
     QVERIFY(!QFile::exists(QDir(m_runtime).filePath(QStringLiteral("vorel-biorhythm.lock"))));
+}
+
+// Each window names the program's class (the desktop entry's
+// StartupWMClass) and carries its icon, message boxes too.
+void TestProcesses::windowsCarryTheProgramsNameAndIcon()
+{
+    const auto check = [](const QString &window) {
+        QCOMPARE(windowProperty(window, "WM_CLASS"), QStringLiteral("WM_CLASS = \"vorel-biorhythm\", \"vorel-biorhythm\""));
+        // The first icon's width and height, then its first pixels.
+        QVERIFY2(windowProperty(window, "_NET_WM_ICON").startsWith(QStringLiteral("_NET_WM_ICON = 16, 16, ")),
+                 qPrintable(windowProperty(window, "_NET_WM_ICON")));
+    };
+    QProcess *program = start();
+    reachesTheEntryWindow(program);
+    if (QTest::currentTestFailed())
+        return;
+    const QString entry = windowsOf(*program, mainCaption).constFirst();
+    check(entry);
+    if (QTest::currentTestFailed())
+        return;
+
+    QProcess *second = start();
+    QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*second, messageCaption).size(), 1, 10000);
+    const QString message = windowsOf(*second, messageCaption).constFirst();
+    check(message);
+    if (QTest::currentTestFailed())
+        return;
+    pressKeys(message, {QStringLiteral("Return")});
+    QVERIFY(ended(*second));
+
+    pressKeys(entry, {QStringLiteral("alt+f"), QStringLiteral("x")});
+    QTRY_VERIFY_WITH_TIMEOUT(!windowsOf(*program, mainCaption).contains(entry), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*program, mainCaption).size(), 1, 10000);
+    const QString exitWindow = windowsOf(*program, mainCaption).constFirst();
+    check(exitWindow);
+    if (QTest::currentTestFailed())
+        return;
+    pressKeys(exitWindow, {QStringLiteral("alt+x")});
+    QVERIFY(ended(*program));
+}
+
+// Settings as every version of the program has written them, under the
+// name and in the place it has always used: a question was asked on
+// 1 January 2000, so it is due again.
+void TestProcesses::settingsOfTheCurrentLayoutAreRead()
+{
+    QVERIFY(QDir().mkpath(QFileInfo(settingsPath()).path()));
+    QVERIFY(writeFile(settingsPath(), "[Settings]\nBPCEELHOJJJHNL=GH\nBCDPEKGLIMJCNIAC=GEHKAIDKNFMLIGEBGKBE\n"));
+    QProcess *program = start();
+    QVERIFY(program->waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*program, messageCaption).size(), 1, 10000);
+    QCOMPARE(windowsOf(*program, mainCaption), QStringList());
+    pressKeys(windowsOf(*program, messageCaption).constFirst(), {QStringLiteral("Escape")});
+    exitThroughTheExitWindow(program);
+    // Asked today: "Duration" holds another day now.
+    QVERIFY(!readFile(settingsPath()).contains("BCDPEKGLIMJCNIAC=GEHKAIDKNFMLIGEBGKBE"));
+    QVERIFY(readFile(settingsPath()).contains("BCDPEKGLIMJCNIAC="));
 }
 
 void TestProcesses::worksDespiteFaults_data()
