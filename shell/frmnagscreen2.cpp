@@ -70,7 +70,6 @@ frmNagScreen2::frmNagScreen2(QWidget *parent)
     , lblGoToHome(named(new ClickLabel(Frame6), "lblGoToHome"))
 {
     setObjectName(QStringLiteral("frmNagScreen2"));
-    setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(twipsToPixels(11115), twipsToPixels(4725));
     setFont(verdana(8.25));
     setBackground(this, Qt::white);
@@ -163,6 +162,14 @@ frmNagScreen2::frmNagScreen2(QWidget *parent)
     if (const QScreen *screen = this->screen())
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
     load();
+}
+
+void frmNagScreen2::comeUp()
+{
+    show();
+    raise();
+    activateWindow();
+    cmdClose->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void frmNagScreen2::load()

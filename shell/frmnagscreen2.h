@@ -30,6 +30,11 @@ public:
 
     explicit frmNagScreen2(QWidget *parent = nullptr);
 
+    // Shows the window in front of every other and gives it the keyboard,
+    // on "E&xit": the main window has just gone, and a person must be able
+    // to leave with the keyboard alone.
+    void comeUp();
+
 signals:
     void exitRequested();
 

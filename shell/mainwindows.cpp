@@ -65,7 +65,7 @@ void MainWindows::mainWindowClosing()
         return;
     frmNagScreen2 *exitWindow = loadExitWindow();
     if (!m_switching)
-        exitWindow->show();
+        exitWindow->comeUp();
 }
 
 frmNagScreen2 *MainWindows::loadExitWindow()

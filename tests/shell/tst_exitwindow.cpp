@@ -98,7 +98,6 @@ void TestExitWindow::window()
     QCOMPARE(window->windowTitle(), QStringLiteral("Vorel Biorhythm Compatibility v1.20"));
     QCOMPARE(exit.get<QLabel>("lblNagScreen2Caption")->text(), QStringLiteral("Vorel Biorhythm Compatibility v1.20"));
     QVERIFY(window->windowFlags() & Qt::WindowStaysOnTopHint);
-    QVERIFY(window->testAttribute(Qt::WA_ShowWithoutActivating));
     QVERIFY(!(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(window->size(), QSize(741, 315));
     QCOMPARE(window->minimumSize(), window->maximumSize());

@@ -198,6 +198,12 @@ void TestMainWindows::closingTheEntryWindow()
     QVERIFY(windows.exitWindow());
     QCOMPARE(shownWindows(), QWidgetList{windows.exitWindow()});
     QCOMPARE(ended.size(), 0);
+
+    // It has the keyboard, on Exit: Enter leaves.
+    QTRY_COMPARE(QApplication::activeWindow(), windows.exitWindow());
+    QCOMPARE(QApplication::focusWidget(), windows.exitWindow()->findChild<QPushButton *>(QStringLiteral("cmdClose")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(ended.size(), 1);
 }
 
 void TestMainWindows::closingTheChartWindow_data()

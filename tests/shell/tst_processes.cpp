@@ -60,6 +60,21 @@ QString windowProperty(const QString &window, const char *name)
     return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
 }
 
+// The window that has the keyboard: the window manager's active window, or
+// without one, the X server's input focus.
+QString activeWindow()
+{
+    const QString active = xdotool({QStringLiteral("getactivewindow")});
+    return active.isEmpty() ? xdotool({QStringLiteral("getwindowfocus")}) : active;
+}
+
+// Keys as a person types them: to whatever window has the keyboard.
+void typeKeys(const QStringList &keys)
+{
+    for (const QString &key : keys)
+        xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), key});
+}
+
 void pressKeys(const QString &window, const QStringList &keys)
 {
     xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
@@ -120,6 +135,10 @@ private slots:
     void oneCopyAtATime();
     void exitEndsTheProcess();
     void windowsCarryTheProgramsNameAndIcon();
+    void exitWindowTakesTheKeyboard_data();
+    void exitWindowTakesTheKeyboard();
+    void messagesTakeTheKeyboard_data();
+    void messagesTakeTheKeyboard();
     void settingsOfTheCurrentLayoutAreRead();
     void worksDespiteFaults_data();
     void worksDespiteFaults();
@@ -334,6 +353,69 @@ void TestProcesses::windowsCarryTheProgramsNameAndIcon()
         return;
     pressKeys(exitWindow, {QStringLiteral("alt+x")});
     QVERIFY(ended(*program));
+}
+
+void TestProcesses::exitWindowTakesTheKeyboard_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::newRow("Enter") << "Return";
+    QTest::newRow("Space") << "space";
+    QTest::newRow("Alt+X") << "alt+x";
+}
+
+// Closing the entry window brings up the exit window above every other, with
+// the keyboard on Exit: a person can leave with the keyboard alone.
+void TestProcesses::exitWindowTakesTheKeyboard()
+{
+    QFETCH(QString, key);
+    QProcess *program = start();
+    reachesTheEntryWindow(program);
+    if (QTest::currentTestFailed())
+        return;
+    const QString entry = windowsOf(*program, mainCaption).constFirst();
+    pressKeys(entry, {QStringLiteral("alt+f"), QStringLiteral("x")});
+    QTRY_VERIFY_WITH_TIMEOUT(!windowsOf(*program, mainCaption).contains(entry), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*program, mainCaption).size(), 1, 10000);
+    const QString exitWindow = windowsOf(*program, mainCaption).constFirst();
+    QVERIFY(windowProperty(exitWindow, "_NET_WM_STATE").contains(QStringLiteral("_NET_WM_STATE_ABOVE")));
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), exitWindow, 5000);
+    typeKeys({key});
+    QVERIFY(ended(*program));
+    QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program->exitCode(), 0);
+}
+
+void TestProcesses::messagesTakeTheKeyboard_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a second copy's message") << "second copy";
+    QTest::newRow("the update reminder's question") << "reminder";
+}
+
+// A message that comes up before any window of its copy is in front and has
+// the keyboard.
+void TestProcesses::messagesTakeTheKeyboard()
+{
+    QFETCH(QString, message);
+    if (message == QLatin1String("second copy")) {
+        reachesTheEntryWindow(start());
+    } else {
+        QVERIFY(QDir().mkpath(QFileInfo(settingsPath()).path()));
+        QVERIFY(writeFile(settingsPath(), "[Settings]\nBPCEELHOJJJHNL=GH\nBCDPEKGLIMJCNIAC=GEHKAIDKNFMLIGEBGKBE\n"));
+    }
+    if (QTest::currentTestFailed())
+        return;
+    QProcess *program = start();
+    QVERIFY(program->waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*program, messageCaption).size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), windowsOf(*program, messageCaption).constFirst(), 5000);
+    typeKeys({QStringLiteral("Escape")});
+    if (message == QLatin1String("second copy")) {
+        QVERIFY(ended(*program));
+        QCOMPARE(program->exitCode(), 0);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*program, mainCaption).size(), 1, 10000);
+    }
 }
 
 // Settings as every version of the program has written them, under the
