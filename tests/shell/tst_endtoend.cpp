@@ -32,6 +32,59 @@ QString xdotool(const QStringList &arguments)
     return run(QStringLiteral("xdotool"), arguments);
 }
 
+QString xprop(const QStringList &arguments)
+{
+    return run(QStringLiteral("xprop"), QStringList{QStringLiteral("-notype")} + arguments);
+}
+
+// The numbers in a text, in order.
+QList<int> numbersIn(const QString &text)
+{
+    QList<int> numbers;
+    QRegularExpressionMatchIterator found = QRegularExpression(QStringLiteral("\\d+")).globalMatch(text);
+    while (found.hasNext())
+        numbers << found.next().captured().toInt();
+    return numbers;
+}
+
+// The window manager's name, or an empty text when there is none.
+QString windowManager()
+{
+    const QString check = xprop({QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+    const qsizetype hash = check.indexOf(QLatin1String("# "));
+    if (hash < 0)
+        return QString();
+    const QString name = xprop({QStringLiteral("-id"), check.mid(hash + 2), QStringLiteral("_NET_WM_NAME")});
+    const qsizetype quote = name.indexOf(QLatin1Char('"'));
+    return quote < 0 ? QString() : name.mid(quote + 1).chopped(1);
+}
+
+// Where a window's client area is on the screen, and the frame the window
+// manager puts around it.
+struct Placement
+{
+    QRect client;
+    QMargins frame;
+};
+
+// (xwininfo, since xdotool counts a reparenting window manager's frame twice.)
+Placement placementOf(const QString &window)
+{
+    const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
+    const auto value = [&info](const char *name) {
+        const QList<int> numbers = numbersIn(info.section(QLatin1String(name), 1, 1).section(QLatin1Char('\n'), 0, 0));
+        return numbers.isEmpty() ? -1 : numbers.constFirst();
+    };
+    const QRect client(value("Absolute upper-left X:"), value("Absolute upper-left Y:"), value("Width:"), value("Height:"));
+    const QList<int> extents = numbersIn(xprop({QStringLiteral("-id"), window, QStringLiteral("_NET_FRAME_EXTENTS")}));
+    Placement placement{client, QMargins()};
+    if (extents.size() == 4)
+        placement.frame = QMargins(extents[0], extents[2], extents[1], extents[3]);
+    return placement;
+}
+
+const QSize screenSize(1280, 1024);
+
 } // namespace
 
 class TestEndToEnd : public QObject
@@ -51,9 +104,12 @@ private:
     void type(const QString &window, const QString &text);
     void click(const QString &window, int x, int y);
     void keepPicture(const QString &window, const QString &name);
+    void checkFixedAndPlaced(const QString &window, bool atTheTop);
+    void closeAsTheWindowManagerDoes(const QString &window, const QStringList &keysWithoutOne);
 
     QTemporaryDir m_home;
     QProcess m_program;
+    QString m_windowManager;
     int m_menuBar = 0;
 };
 
@@ -62,6 +118,8 @@ void TestEndToEnd::initTestCase()
     QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "needs an X server: run under tests/desktop.sh");
     QVERIFY(m_home.isValid());
     QVERIFY(QDir().mkpath(QStringLiteral(VOREL_ARTEFACTS)));
+    m_windowManager = windowManager();
+    qInfo("window manager: %s", m_windowManager.isEmpty() ? "none" : qPrintable(m_windowManager));
 
     // The fake browser: it writes down the address it was given.
     const QString bin = m_home.filePath(QStringLiteral("bin"));
@@ -159,6 +217,49 @@ void TestEndToEnd::keepPicture(const QString &window, const QString &name)
     QVERIFY2(shot.exitCode() == 0 && QFile::exists(file), qPrintable(file));
 }
 
+// A window of fixed size, without minimise or maximise where the window
+// manager follows the program's wish (openbox keeps minimise in its window
+// menu whatever a program asks), centred on the screen or at its top.
+void TestEndToEnd::checkFixedAndPlaced(const QString &window, bool atTheTop)
+{
+    const QList<int> sizes = numbersIn(xprop({QStringLiteral("-id"), window, QStringLiteral("WM_NORMAL_HINTS")})
+                                           .section(QLatin1String("minimum size"), 1));
+    QVERIFY2(sizes.size() >= 4 && sizes[0] == sizes[2] && sizes[1] == sizes[3], "the window can be resized");
+
+    const Placement placement = placementOf(window);
+    QVERIFY(placement.client.isValid());
+    // The client area is placed; the frame is the window manager's, so the
+    // centre may be off by its size.
+    const int slack = std::max({placement.frame.left(), placement.frame.right(), placement.frame.top(),
+                                placement.frame.bottom()}) + 3;
+    const QPoint offCentre = placement.client.center() - QRect(QPoint(), screenSize).center();
+    QVERIFY2(std::abs(offCentre.x()) <= slack, qPrintable(QString::number(offCentre.x())));
+    if (atTheTop)
+        QCOMPARE(placement.client.top() - placement.frame.top(), 0);
+    else
+        QVERIFY2(std::abs(offCentre.y()) <= slack, qPrintable(QString::number(offCentre.y())));
+
+    if (m_windowManager.isEmpty())
+        return;
+    const QString allowed = xprop({QStringLiteral("-id"), window, QStringLiteral("_NET_WM_ALLOWED_ACTIONS")});
+    QVERIFY2(allowed.contains(QLatin1String("_NET_WM_ACTION_CLOSE")), qPrintable(allowed));
+    QVERIFY2(!allowed.contains(QLatin1String("_NET_WM_ACTION_MAXIMIZE")), qPrintable(allowed));
+    QVERIFY2(!allowed.contains(QLatin1String("_NET_WM_ACTION_RESIZE")), qPrintable(allowed));
+    if (m_windowManager != QLatin1String("Openbox"))
+        QVERIFY2(!allowed.contains(QLatin1String("_NET_WM_ACTION_MINIMIZE")), qPrintable(allowed));
+}
+
+// The close box, as the window manager presses it (a _NET_CLOSE_WINDOW
+// request); without a window manager there is no close box, and the keys
+// that do the same are pressed instead.
+void TestEndToEnd::closeAsTheWindowManagerDoes(const QString &window, const QStringList &keysWithoutOne)
+{
+    if (m_windowManager.isEmpty())
+        keys(window, keysWithoutOne);
+    else
+        run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), window});
+}
+
 void TestEndToEnd::aPersonsSession()
 {
     m_program.start(QStringLiteral(VOREL_PROGRAM), QStringList());
@@ -173,6 +274,7 @@ void TestEndToEnd::aPersonsSession()
     m_menuBar = entrySize.height() - 362;
     QVERIFY2(m_menuBar > 10 && m_menuBar < 40, qPrintable(QString::number(m_menuBar)));
     keepPicture(entry, QStringLiteral("1-entry"));
+    checkFixedAndPlaced(entry, false);
 
     // The first person: name, sex, the default birth date and colour.
     click(entry, 200, 158); // the name box
@@ -191,13 +293,22 @@ void TestEndToEnd::aPersonsSession()
     keys(chooser, {QStringLiteral("Escape")});
     keys(entry, {QStringLiteral("alt+n")});
 
-    // About, from the Help menu, and closed with Enter.
+    // About, from the Help menu: modal, so the window manager does not hand
+    // the focus back to the entry window while it is up; then its close box.
     keys(entry, {QStringLiteral("alt+h"), QStringLiteral("a")});
     const QString about = waitForWindow(caption, QSize(469, 227));
     QVERIFY(!about.isEmpty());
     keepPicture(about, QStringLiteral("2-about"));
-    keys(about, {QStringLiteral("Return")});
+    checkFixedAndPlaced(about, false);
+    if (!m_windowManager.isEmpty()) {
+        QTRY_COMPARE_WITH_TIMEOUT(xdotool({QStringLiteral("getactivewindow")}), about, 5000);
+        xdotool({QStringLiteral("windowactivate"), entry});
+        QTest::qWait(300);
+        QCOMPARE(xdotool({QStringLiteral("getactivewindow")}), about);
+    }
+    closeAsTheWindowManagerDoes(about, {QStringLiteral("Return")});
     QTRY_VERIFY_WITH_TIMEOUT(!windows(caption).contains(about), 10000);
+    QCOMPARE(windows(caption), QStringList{entry});
 
     // View Result: the chart takes the entry window's place.
     keys(entry, {QStringLiteral("alt+v")});
@@ -205,6 +316,7 @@ void TestEndToEnd::aPersonsSession()
     QVERIFY(!chart.isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(windows(caption), QStringList{chart}, 10000);
     keepPicture(chart, QStringLiteral("3-chart"));
+    checkFixedAndPlaced(chart, true);
     keys(chart, {QStringLiteral("alt+e"), QStringLiteral("alt+i"), QStringLiteral("alt+p")});
     click(chart, 754, 32); // ">"
     click(chart, 754, 32);
@@ -232,12 +344,14 @@ void TestEndToEnd::aPersonsSession()
     const QString secondChart = waitForWindow(caption, QSize(781, 471 + m_menuBar));
     QVERIFY(!secondChart.isEmpty());
 
-    // File > Exit closes the chart; the exit window comes up alone.
-    keys(secondChart, {QStringLiteral("alt+f"), QStringLiteral("Up"), QStringLiteral("Return")});
+    // The chart's close box (File > Exit without a window manager); the exit
+    // window comes up alone.
+    closeAsTheWindowManagerDoes(secondChart, {QStringLiteral("alt+f"), QStringLiteral("Up"), QStringLiteral("Return")});
     const QString exitWindow = waitForWindow(caption, QSize(741, 315));
     QVERIFY(!exitWindow.isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(windows(caption), QStringList{exitWindow}, 10000);
     keepPicture(exitWindow, QStringLiteral("5-exit"));
+    checkFixedAndPlaced(exitWindow, false);
 
     // Refer a friend: from Exit, Tab leads through the boxes.
     keys(exitWindow, {QStringLiteral("Tab"), QStringLiteral("Tab")});
