@@ -35,6 +35,8 @@ const QColor windowBackground(0x40, 0x00, 0x00);
 const QColor rangeYellow(0xFF, 0xC7, 0x06);
 const QColor titleOrange(0xFF, 0xC0, 0x80);
 const QColor infoBlue(0x6C, 0xB1, 0xFD);
+// Text on the white canvas, whatever the palette says about text.
+const QColor canvasText(Qt::black);
 const std::array<QColor, 3> percentageColors{QColor(0xFF, 0xC0, 0xFF), QColor(0xC0, 0xFF, 0xC0),
                                              QColor(0xC0, 0xFF, 0xFF)};
 
@@ -154,15 +156,13 @@ frmBio::frmBio(modBiorhythm::SharedState &state, QWidget *parent)
     picBiorhythm->setAccessibleName(QStringLiteral("Biorhythm chart"));
     const QFont dayFont = designFont(QStringLiteral("MS Sans Serif"), 8.25);
     for (const auto &labels : {lblNextDay, lblPrevDay}) {
-        for (QLabel *label : labels) {
-            label->setTextFormat(Qt::PlainText);
-            label->setFont(dayFont);
-        }
+        for (QLabel *label : labels)
+            styleLabel(label, canvasText, dayFont);
     }
     const QFont percentFont = verdana(8.25, true);
     const char *const percentCaptions[] = {"100%", "0%", "-100%", "-100%"};
     for (size_t i = 0; i < lblPercent.size(); ++i) {
-        styleLabel(lblPercent[i], Qt::black, percentFont);
+        styleLabel(lblPercent[i], canvasText, percentFont);
         setAutoSizeCaption(lblPercent[i], QLatin1String(percentCaptions[i]));
     }
     // "-100%" at the bottom right stays where it was designed; its white twin

@@ -14,6 +14,7 @@
 #include "samplepersons.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QStyleFactory>
 #include <QTest>
 
@@ -28,6 +29,25 @@ QColor pixelAt(const QImage &picture, const QPoint &logical)
 }
 
 } // namespace
+
+// The contrast ratio of the darkest pixel of a picture against white, as
+// WCAG measures it: 21 for black, 1 for white.
+double contrastWithWhite(const QImage &picture)
+{
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    double darkest = 1.0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            darkest = std::min(darkest, 0.2126 * linear(pixel.red()) + 0.7152 * linear(pixel.green())
+                                            + 0.0722 * linear(pixel.blue()));
+        }
+    }
+    return 1.05 / (darkest + 0.05);
+}
 
 class TestAppearance : public QObject
 {
@@ -176,6 +196,19 @@ void TestAppearance::designedColoursUnderAnyPalette()
     }
     QVERIFY(white > (767 / 3) * (249 / 3) * 7 / 10); // the canvas stays white
     QCOMPARE(labelsThatDoNotFit(&chart, {QStringLiteral("lblPercent(2)")}), QStringList());
+    // Text on the canvas stays dark enough to read on its white.
+    QWidget *canvas = chart.findChild<QWidget *>(QStringLiteral("picBiorhythm"));
+    QVERIFY(canvas);
+    int readable = 0;
+    for (QLabel *label : canvas->findChildren<QLabel *>()) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        const qreal ratio = chartPicture.devicePixelRatio();
+        const QRect box(label->mapTo(chart.centralWidget(), QPoint()) * ratio, label->size() * ratio);
+        QVERIFY2(contrastWithWhite(chartPicture.copy(box)) >= 4.5, qPrintable(label->objectName()));
+        ++readable;
+    }
+    QVERIFY(readable >= 28 + 3); // the day numbers, "100%", "0%" and "-100%"
 
     frmNagScreen2 exitWindow;
     exitWindow.show();
