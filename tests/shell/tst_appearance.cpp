@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
 
@@ -62,6 +63,9 @@ private slots:
     void designedColoursUnderAnyPalette();
 
 private:
+    void useOwnDarkLook();
+    void checkDesignedColours();
+
     ModalWatcher m_watcher;
 };
 
@@ -156,7 +160,22 @@ void TestAppearance::curvesWithoutGaps()
     }
 }
 
+// Under a dark palette of the test's own, the Fusion style and a large font;
+// or, where the test runs with VOREL_SYSTEM_LOOK set, under the dark theme the
+// platform gives (a GTK theme, the Adwaita-Dark style), as a desktop user gets it.
 void TestAppearance::designedColoursUnderAnyPalette()
+{
+    if (qEnvironmentVariableIsSet("VOREL_SYSTEM_LOOK")) {
+        qInfo("style %s, window colour %s", qPrintable(QApplication::style()->name()),
+              qPrintable(QApplication::palette().color(QPalette::Window).name()));
+        QVERIFY2(QApplication::palette().color(QPalette::Window).lightness() < 100, "the dark theme is not in use");
+    } else {
+        useOwnDarkLook();
+    }
+    checkDesignedColours();
+}
+
+void TestAppearance::useOwnDarkLook()
 {
     QPalette dark;
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -170,7 +189,10 @@ void TestAppearance::designedColoursUnderAnyPalette()
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(dark);
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 20));
+}
 
+void TestAppearance::checkDesignedColours()
+{
     modBiorhythm::SharedState state;
     frmAtFirst entry(state);
     entry.show();
