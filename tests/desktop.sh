@@ -8,7 +8,10 @@
 #   x11      an X server (Xvfb) and nothing else
 #   mutter   Xvfb with GNOME's window manager, under a session bus
 #   openbox  Xvfb with openbox, under a session bus
-#   weston   a headless Wayland compositor (QT_QPA_PLATFORM=wayland)
+#   weston   weston's headless Wayland compositor (QT_QPA_PLATFORM=wayland)
+#   mutter-wayland
+#            GNOME's compositor, headless, on Wayland only, under a session
+#            bus (QT_QPA_PLATFORM=wayland)
 #   atspi    Xvfb under a session bus with the accessibility bus, as a
 #            desktop starts it (QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
 #
@@ -95,8 +98,24 @@ weston)
     await '[ -S "$XDG_RUNTIME_DIR/$socket" ]' "weston"
     WAYLAND_DISPLAY=$socket
     QT_QPA_PLATFORM=wayland
-    export WAYLAND_DISPLAY QT_QPA_PLATFORM
+    # The headless back end has no seat, yet offers text input; Qt 6.4 then
+    # crashes when a widget takes the focus. A desktop always has a seat.
+    QT_WAYLAND_TEXT_INPUT_PROTOCOL=zwp_text_input_v2
+    export WAYLAND_DISPLAY QT_QPA_PLATFORM QT_WAYLAND_TEXT_INPUT_PROTOCOL
     unset DISPLAY
+    ;;
+mutter-wayland)
+    : "${XDG_RUNTIME_DIR:?mutter needs a runtime folder}"
+    unset DISPLAY
+    start_bus
+    socket=vorel-mutter-$$
+    mutter --headless --wayland --no-x11 --virtual-monitor 1280x1024 --wayland-display="$socket" \
+        >"$scratch/mutter.log" 2>&1 &
+    pids="$! $pids"
+    await '[ -S "$XDG_RUNTIME_DIR/$socket" ]' "mutter"
+    WAYLAND_DISPLAY=$socket
+    QT_QPA_PLATFORM=wayland
+    export WAYLAND_DISPLAY QT_QPA_PLATFORM
     ;;
 atspi)
     start_x

@@ -1,3 +1,4 @@
+#include "platformtraits.h"
 #include "chartcanvas.h"
 #include "compatibility.h"
 #include "cycleviews.h"
@@ -179,6 +180,8 @@ void TestChartWindow::windowPlacement()
     QCOMPARE(window->centralWidget()->size(), QSize(781, 471));
     QCOMPARE(window->minimumSize(), window->maximumSize());
     QVERIFY(!(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    if (!platformPlacesWindows())
+        return;
     const QRect screen = window->screen()->availableGeometry();
     QCOMPARE(window->frameGeometry().top(), screen.top());
     QVERIFY(qAbs(window->frameGeometry().center().x() - screen.center().x()) <= 3);
@@ -437,8 +440,7 @@ void TestChartWindow::todayForDifferentTargets()
 void TestChartWindow::escapePressesToday()
 {
     ChartFixture chart(QDate(2001, 1, 1), QDate(2011, 7, 4));
-    QApplication::setActiveWindow(chart.window.get());
-    QVERIFY(QTest::qWaitForWindowActive(chart.window.get()));
+    QVERIFY(activateForTest(chart.window.get()));
     QTest::keyClick(chart.window.get(), Qt::Key_Escape);
     const double today = toDaySerial(QDate::currentDate());
     QTRY_COMPARE(chart.targets(), (QList<double>{today, today}));
@@ -541,8 +543,7 @@ void TestChartWindow::backForgetsThePersons()
     ChartFixture chart;
     chart.state.currentView = QStringLiteral("Emotional");
     QSignalSpy back(chart.window.get(), &frmBio::backRequested);
-    QApplication::setActiveWindow(chart.window.get());
-    QVERIFY(QTest::qWaitForWindowActive(chart.window.get()));
+    QVERIFY(activateForTest(chart.window.get()));
     QTest::keyClick(chart.window.get(), Qt::Key_B, Qt::AltModifier);
     QTRY_COMPARE(back.size(), 1);
     for (int slot = 0; slot < modBiorhythm::personSlots; ++slot) {

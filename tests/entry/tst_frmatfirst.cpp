@@ -1,5 +1,6 @@
 #include "frmatfirst.h"
 #include "layoutchecks.h"
+#include "platformtraits.h"
 #include "modalwatcher.h"
 #include "urlcatcher.h"
 #include "modbiorhythm.h"
@@ -68,8 +69,7 @@ public:
     // always hand the activation back on the offscreen platform.
     void activate()
     {
-        QApplication::setActiveWindow(window.get());
-        if (!QTest::qWaitForWindowActive(window.get()))
+        if (!activateForTest(window.get()))
             qWarning("the entry window did not become active");
     }
 
@@ -299,6 +299,8 @@ void TestEntryWindow::window()
     QCOMPARE(font.family(), QStringLiteral("Verdana"));
     QCOMPARE(font.pointSizeF(), 8.25);
 
+    if (!platformPlacesWindows())
+        return;
     const QRect screen = window->screen()->availableGeometry();
     QVERIFY(qAbs(window->geometry().center().x() - screen.center().x()) <= 1);
     QVERIFY(qAbs(window->geometry().center().y() - screen.center().y()) <= 1);

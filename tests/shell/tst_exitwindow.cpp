@@ -1,5 +1,6 @@
 #include "frmnagscreen2.h"
 #include "layoutchecks.h"
+#include "platformtraits.h"
 #include "modalwatcher.h"
 #include "urlcatcher.h"
 
@@ -26,8 +27,7 @@ public:
         : window(std::make_unique<frmNagScreen2>())
     {
         window->show();
-        QApplication::setActiveWindow(window.get());
-        if (!QTest::qWaitForWindowActive(window.get()))
+        if (!activateForTest(window.get()))
             qWarning("the exit window did not become active");
     }
 

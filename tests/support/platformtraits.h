@@ -1,0 +1,17 @@
+#pragma once
+// What the platform a test runs on does for windows, and what it leaves to
+// the window system (on Wayland, the compositor).
+
+class QWidget;
+
+// Makes `window` the active window, for keys sent in a test. Where the
+// platform cannot activate windows itself (on Wayland the compositor
+// decides), Qt is told, and the window only has to be exposed.
+bool activateForTest(QWidget *window);
+
+// Whether the platform can activate windows by itself.
+bool platformActivatesWindows();
+
+// Whether windows go where the program puts them; on Wayland the compositor
+// chooses.
+bool platformPlacesWindows();
