@@ -1,0 +1,146 @@
+// The program on a Wayland compositor (run by tests/desktop.sh weston or
+// mutter-wayland): the real program names its desktop entry as its app id,
+// with its title and fixed size, and prints nothing; then a whole session,
+// driven in-process with QTest (no input tool reaches a headless
+// compositor), from the entry window to the chart, back, and out through
+// the exit window.
+
+#include "entrywizard.h"
+#include "frmatfirst.h"
+#include "frmbio.h"
+#include "frmnagscreen2.h"
+#include "instancelock.h"
+#include "mainwindows.h"
+#include "modalwatcher.h"
+#include "modbiorhythm.h"
+#include "programidentity.h"
+#include "settingsfile.h"
+#include "startprogram.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QStringList warnings;
+
+void keepWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        warnings << message;
+}
+
+} // namespace
+
+class TestWayland : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void programAnnouncesItself();
+    void aSessionInProcess();
+};
+
+void TestWayland::initTestCase()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+// The requests the program sends the compositor, as WAYLAND_DEBUG shows
+// them; every other line it prints would be a warning.
+void TestWayland::programAnnouncesItself()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(VOREL_PROGRAM), QStringList());
+    QVERIFY(program.waitForStarted());
+    QString requests;
+    QTRY_VERIFY_WITH_TIMEOUT((requests += QString::fromUtf8(program.readAllStandardError()))
+                                 .contains(QLatin1String("xdg_toplevel")) && requests.contains(QLatin1String("wl_surface@"))
+                                 && requests.contains(QLatin1String(".commit()")) && requests.contains(QLatin1String("set_app_id")),
+                             10000);
+    QTest::qWait(500);
+    requests += QString::fromUtf8(program.readAllStandardError());
+    program.terminate();
+    QVERIFY(program.waitForFinished(10000));
+
+    QVERIFY(requests.contains(QLatin1String("set_app_id(\"com.halvexsoftwares.VorelBiorhythm\")")));
+    QVERIFY(requests.contains(QLatin1String("set_title(\"Vorel Biorhythm Compatibility v1.20\")")));
+    const QRegularExpression minimum(QStringLiteral("set_min_size\\((\\d+), (\\d+)\\)"));
+    const QRegularExpression maximum(QStringLiteral("set_max_size\\((\\d+), (\\d+)\\)"));
+    const QRegularExpressionMatch least = minimum.match(requests);
+    const QRegularExpressionMatch most = maximum.match(requests);
+    QVERIFY(least.hasMatch() && most.hasMatch());
+    QCOMPARE(least.captured(1), most.captured(1));
+    QCOMPARE(least.captured(2), most.captured(2));
+    QCOMPARE(least.captured(1).toInt(), 473);
+    for (const QString &line : requests.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        QVERIFY2(line.startsWith(QLatin1Char('[')), qPrintable(line));
+}
+
+void TestWayland::aSessionInProcess()
+{
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString lockFolder = scratch.filePath(QStringLiteral("lock"));
+    QVERIFY(QDir().mkdir(lockFolder));
+    QFile::setPermissions(lockFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ModalWatcher watcher;
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarnings);
+
+    programIdentity::apply();
+    modBiorhythm::SharedState state;
+    MainWindows windows(state);
+    QSignalSpy ended(&windows, &MainWindows::ended);
+    InstanceLock lock({lockFolder});
+    SettingsFile settings(scratch.filePath(QStringLiteral("settings.ini")));
+    QVERIFY(StartProgram(windows, lock, settings, QDate(2026, 12, 13)));
+
+    QPointer<frmAtFirst> entry = windows.entry();
+    QVERIFY(entry && QTest::qWaitForWindowExposed(entry));
+    QCOMPARE(entry->windowTitle(), QStringLiteral("Vorel Biorhythm Compatibility v1.20"));
+    QCOMPARE(entry->minimumSize(), entry->maximumSize());
+    enterPersonThroughTheWindow(entry, watcher, QStringLiteral("Ann"), QDate(1980, 5, 17), Qt::black);
+    enterPersonThroughTheWindow(entry, watcher, QStringLiteral("Bob"), QDate(1982, 1, 9), Qt::red);
+    QCOMPARE(watcher.takeTexts(), QStringList());
+
+    QTest::mouseClick(entry->findChild<QPushButton *>(QStringLiteral("cmdSave")), Qt::LeftButton);
+    QPointer<frmBio> chart = windows.chart();
+    QVERIFY(chart && QTest::qWaitForWindowExposed(chart));
+    QTRY_VERIFY(!entry);
+    QTest::mouseClick(chart->findChild<QPushButton *>(QStringLiteral("cmdEmotional")), Qt::LeftButton);
+    QCOMPARE(state.currentView, QStringLiteral("Emotional"));
+
+    QTest::mouseClick(chart->findChild<QPushButton *>(QStringLiteral("cmdBack")), Qt::LeftButton);
+    QTRY_VERIFY(!chart);
+    entry = windows.entry();
+    QVERIFY(entry && QTest::qWaitForWindowExposed(entry));
+    QVERIFY(!windows.exitWindow() || !windows.exitWindow()->isVisible());
+
+    entry->close();
+    QTRY_VERIFY(!entry);
+    frmNagScreen2 *exitWindow = windows.exitWindow();
+    QVERIFY(exitWindow && QTest::qWaitForWindowExposed(exitWindow));
+    QTest::mouseClick(exitWindow->findChild<QPushButton *>(QStringLiteral("cmdClose")), Qt::LeftButton);
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(ended.constFirst().constFirst().toInt(), 0);
+
+    qInstallMessageHandler(previous);
+    QCOMPARE(warnings, QStringList());
+}
+
+QTEST_MAIN(TestWayland)
+#include "tst_wayland.moc"
