@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QScopeGuard>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -6,11 +7,13 @@
 
 #include <functional>
 
-// From process start to the first window shown, offscreen: the program to its
-// entry window, and beside it the least a Qt Widgets program does. Each
-// benchmark starts the process 21 times and reports the median time (a
-// process start is too coarse for QBENCHMARK's millisecond totals) and the
-// median peak resident memory.
+// From process start to the first window painted: the program to its entry
+// window, and beside it the least a Qt Widgets program does; offscreen, and
+// on real desktops (Xvfb with GNOME's window manager, and weston's headless
+// Wayland compositor, each started by tests/desktop.sh for its benchmark and
+// not timed). Each benchmark starts the process 21 times and reports the
+// median time (a process start is too coarse for QBENCHMARK's millisecond
+// totals) and the median peak resident memory.
 class BenchStartup : public QObject
 {
     Q_OBJECT
@@ -20,13 +23,55 @@ private slots:
     void programWithAHugeSettingsFile();
     void minimalWidgetsProgram();
     void minimalWidgetsProgramWithText();
+    void programOnMutter();
+    void minimalWidgetsProgramWithTextOnMutter();
+    void programOnWeston();
+    void minimalWidgetsProgramWithTextOnWeston();
 
 private:
-    // `prepare` runs on the home folder after the first run.
-    void measure(const QString &probe, const std::function<void(const QString &)> &prepare = {});
+    // `prepare` runs on the home folder after the first run; `desktop` names
+    // a desktop of tests/desktop.sh to start, when not offscreen.
+    void measure(const QString &probe, const std::function<void(const QString &)> &prepare = {},
+                 const QString &desktop = {});
 };
 
-void BenchStartup::measure(const QString &probe, const std::function<void(const QString &)> &prepare)
+namespace {
+
+// The variables through which a program finds the desktop.
+const QStringList desktopVariables = {QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY"),
+                                      QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("QT_QPA_PLATFORM"),
+                                      QStringLiteral("QT_WAYLAND_TEXT_INPUT_PROTOCOL")};
+
+// Starts a desktop that runs until `keeper` is closed, and adds its
+// variables to `environment`.
+bool startDesktop(QProcess &keeper, const QString &desktop, QProcessEnvironment &environment)
+{
+    QString script = QStringLiteral("printf '%s\\n'");
+    for (const QString &name : desktopVariables)
+        script += QStringLiteral(" \"$") + name + QLatin1Char('"');
+    script += QStringLiteral("; read line");
+    keeper.setProcessEnvironment(environment);
+    keeper.start(QStringLiteral(VOREL_DESKTOP), {desktop, QStringLiteral("sh"), QStringLiteral("-c"), script});
+    QList<QByteArray> values;
+    for (int tries = 0; values.size() <= desktopVariables.size() && tries < 300; ++tries) {
+        keeper.waitForReadyRead(100);
+        values = keeper.peek(4096).split('\n');
+    }
+    if (values.size() <= desktopVariables.size())
+        return false;
+    for (qsizetype i = 0; i < desktopVariables.size(); ++i) {
+        if (values[i].isEmpty())
+            environment.remove(desktopVariables[i]);
+        else
+            environment.insert(desktopVariables[i], QString::fromLocal8Bit(values[i]));
+    }
+    return true;
+}
+
+} // namespace
+
+void BenchStartup::measure(const QString &probe, const std::function<void(const QString &)> &prepare,
+                           const QString &desktop)
 {
     QTemporaryDir home;
     QVERIFY(home.isValid());
@@ -37,6 +82,16 @@ void BenchStartup::measure(const QString &probe, const std::function<void(const 
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent"));
+    QProcess keeper;
+    if (!desktop.isEmpty())
+        QVERIFY2(startDesktop(keeper, desktop, environment), qPrintable(desktop));
+    const auto stopDesktop = qScopeGuard([&keeper] {
+        if (keeper.state() != QProcess::NotRunning) {
+            keeper.closeWriteChannel();
+            if (!keeper.waitForFinished(10000))
+                keeper.kill();
+        }
+    });
 
     const auto run = [&] {
         QProcess process;
@@ -57,13 +112,14 @@ void BenchStartup::measure(const QString &probe, const std::function<void(const 
         const QByteArray report = run();
         nanoseconds << timer.nsecsElapsed();
         const QList<QByteArray> words = report.split(' ');
-        QVERIFY2(words.size() == 3 && words[0] == "exposed", report.constData());
+        QVERIFY2(words.size() == 3 && words[0] == "painted", report.constData());
         peakKilobytes << words[2].toLong();
     }
     std::sort(nanoseconds.begin(), nanoseconds.end());
     std::sort(peakKilobytes.begin(), peakKilobytes.end());
     const double milliseconds = nanoseconds[nanoseconds.size() / 2] / 1e6;
-    qInfo("%s: %.2f ms to the first window, peak resident memory %.1f MB", qPrintable(QFileInfo(probe).fileName()),
+    qInfo("%s%s: %.2f ms to the first window painted, peak resident memory %.1f MB",
+          qPrintable(QFileInfo(probe).fileName()), desktop.isEmpty() ? "" : qPrintable(QStringLiteral(" on ") + desktop),
           milliseconds, peakKilobytes[peakKilobytes.size() / 2] / 1024.0);
     QTest::setBenchmarkResult(milliseconds, QTest::WalltimeMilliseconds);
 }
@@ -93,6 +149,26 @@ void BenchStartup::minimalWidgetsProgram()
 void BenchStartup::minimalWidgetsProgramWithText()
 {
     measure(QStringLiteral(VOREL_PROBE_MINIMAL_TEXT));
+}
+
+void BenchStartup::programOnMutter()
+{
+    measure(QStringLiteral(VOREL_PROBE_PROGRAM), {}, QStringLiteral("mutter"));
+}
+
+void BenchStartup::minimalWidgetsProgramWithTextOnMutter()
+{
+    measure(QStringLiteral(VOREL_PROBE_MINIMAL_TEXT), {}, QStringLiteral("mutter"));
+}
+
+void BenchStartup::programOnWeston()
+{
+    measure(QStringLiteral(VOREL_PROBE_PROGRAM), {}, QStringLiteral("weston"));
+}
+
+void BenchStartup::minimalWidgetsProgramWithTextOnWeston()
+{
+    measure(QStringLiteral(VOREL_PROBE_MINIMAL_TEXT), {}, QStringLiteral("weston"));
 }
 
 QTEST_GUILESS_MAIN(BenchStartup)

@@ -2,7 +2,7 @@
 // built a second time with one line of text in it (PROBE_WITH_TEXT), which is
 // what makes a program load its fonts.
 
-#include "firstexpose.h"
+#include "firstpaint.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -11,7 +11,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    FirstExposeProbe probe(QStringLiteral("Minimal"));
+    FirstPaintProbe probe(QStringLiteral("Minimal"));
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Minimal"));
 #ifdef PROBE_WITH_TEXT

@@ -1,6 +1,6 @@
 // The program itself, ended as soon as its entry window is first exposed.
 
-#include "firstexpose.h"
+#include "firstpaint.h"
 #include "runprogram.h"
 
 #include <QApplication>
@@ -8,6 +8,6 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    FirstExposeProbe probe(QStringLiteral("Vorel Biorhythm Compatibility v1.20"));
+    FirstPaintProbe probe(QStringLiteral("Vorel Biorhythm Compatibility v1.20"));
     return runProgram(app);
 }

@@ -1,4 +1,4 @@
-#include "firstexpose.h"
+#include "firstpaint.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -25,21 +25,29 @@ long peakResidentKilobytes()
 
 } // namespace
 
-FirstExposeProbe::FirstExposeProbe(const QString &title, QObject *parent)
+FirstPaintProbe::FirstPaintProbe(const QString &title, QObject *parent)
     : QObject(parent)
     , m_title(title)
 {
     QCoreApplication::instance()->installEventFilter(this);
 }
 
-bool FirstExposeProbe::eventFilter(QObject *watched, QEvent *event)
+bool FirstPaintProbe::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Expose) {
         auto *window = qobject_cast<QWindow *>(watched);
-        if (window && window->isExposed() && window->title() == m_title) {
-            std::printf("exposed peak_rss_kb %ld\n", peakResidentKilobytes());
-            std::fflush(stdout);
-            std::_Exit(0);
+        if (window && window->isExposed() && window->title() == m_title && !m_seen) {
+            m_seen = true;
+            // Widgets paint while the exposure is handled; the report waits
+            // for that.
+            QMetaObject::invokeMethod(
+                this,
+                [] {
+                    std::printf("painted peak_rss_kb %ld\n", peakResidentKilobytes());
+                    std::fflush(stdout);
+                    std::_Exit(0);
+                },
+                Qt::QueuedConnection);
         }
     }
     return QObject::eventFilter(watched, event);
