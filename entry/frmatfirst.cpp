@@ -166,6 +166,7 @@ frmAtFirst::frmAtFirst(modBiorhythm::SharedState &state, QWidget *parent)
     Picture1->setGeometry(twipsRect(5700, 2685, 975, 285));
     Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Picture1->setFocusPolicy(Qt::StrongFocus);
+    Picture1->setAccessibleRole(QAccessible::Button);
     Picture1->setAccessibleDescription(QStringLiteral("Choose Color"));
     setSwatchColor(swatchOrange);
 

@@ -1,13 +1,62 @@
 #include "clicklabel.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
+#include <QTextDocumentFragment>
+
+namespace {
+
+class AccessibleClickLabel : public QAccessibleWidget
+{
+public:
+    explicit AccessibleClickLabel(ClickLabel *label)
+        : QAccessibleWidget(label, label->accessibleRole())
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const auto *label = static_cast<const ClickLabel *>(widget());
+        if (kind == QAccessible::Name && label->accessibleName().isEmpty())
+            return label->textFormat() == Qt::RichText ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
+                                                       : label->text();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &action) override
+    {
+        // Later, as a button's press is: what the click opens may be modal,
+        // and the assistive technology waits for the answer to its request.
+        if (action == pressAction())
+            QMetaObject::invokeMethod(static_cast<ClickLabel *>(widget()), &ClickLabel::click, Qt::QueuedConnection);
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface *accessibleClickLabel(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("ClickLabel") && object && object->isWidgetType())
+        return new AccessibleClickLabel(static_cast<ClickLabel *>(object));
+    return nullptr;
+}
+
+} // namespace
 
 ClickLabel::ClickLabel(QWidget *parent)
     : QLabel(parent)
 {
+    // Assistive technology asks the factories only once it is in use.
+    static const bool factoryInstalled = (QAccessible::installFactory(accessibleClickLabel), true);
+    Q_UNUSED(factoryInstalled);
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent *event)

@@ -12,8 +12,8 @@
 #   mutter-wayland
 #            GNOME's compositor, headless, on Wayland only, under a session
 #            bus (QT_QPA_PLATFORM=wayland)
-#   atspi    Xvfb under a session bus with the accessibility bus, as a
-#            desktop starts it (QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
+#   atspi    Xvfb with mutter under a session bus, and the accessibility
+#            bus as a desktop starts it (QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
 #
 # The command's exit status is this script's.
 
@@ -123,6 +123,9 @@ atspi)
     # The session bus starts the accessibility bus on the first request, as
     # on a desktop; both go with the session bus.
     await 'dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1' "the accessibility bus"
+    mutter --x11 --replace --sm-disable >"$scratch/mutter.log" 2>&1 &
+    pids="$! $pids"
+    await_window_manager mutter
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON
     ;;
