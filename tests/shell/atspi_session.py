@@ -19,6 +19,7 @@ import tempfile
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 TITLE = "Vorel Biorhythm Compatibility v1.20"
 MESSAGE_TITLE = "Vorel Biorhythm Compatibility"
@@ -51,9 +52,12 @@ def wait_for(find, what, timeout=10.0):
 
 
 def descendants(node):
-    for child in node:
-        if child is None:
-            continue
+    # A window that is going away while it is walked ends its walk there.
+    try:
+        children = [child for child in node if child is not None]
+    except GLib.GError:
+        return
+    for child in children:
         yield child
         yield from descendants(child)
 
@@ -76,9 +80,12 @@ def action_names(node):
 def find(window, role, name):
     # A menu's entries are there to act on while the menu is closed.
     for node in descendants(window):
-        if node.getRoleName() == role and node.name == name and (
-                role == "menu item" or state(node, pyatspi.STATE_SHOWING)):
-            return node
+        try:
+            if node.getRoleName() == role and node.name == name and (
+                    role == "menu item" or state(node, pyatspi.STATE_SHOWING)):
+                return node
+        except GLib.GError:
+            continue
     return None
 
 
@@ -110,12 +117,20 @@ def text_of(node):
 
 def windows(application, name=None):
     found = []
-    for child in application:
-        if child is None or not state(child, pyatspi.STATE_SHOWING):
+    for child in descendants_of_one_level(application):
+        try:
+            if state(child, pyatspi.STATE_SHOWING) and (name is None or child.name == name):
+                found.append(child)
+        except GLib.GError:
             continue
-        if name is None or child.name == name:
-            found.append(child)
     return found
+
+
+def descendants_of_one_level(node):
+    try:
+        return [child for child in node if child is not None]
+    except GLib.GError:
+        return []
 
 
 def focused(application):
