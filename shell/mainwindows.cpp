@@ -22,7 +22,9 @@ void MainWindows::showEntry()
     auto *entry = new frmAtFirst(m_state);
     entry->setAttribute(Qt::WA_DeleteOnClose);
     connect(entry, &frmAtFirst::resultComputed, this, &MainWindows::openChart);
-    connect(entry, &frmAtFirst::aboutRequested, this, &MainWindows::showAbout);
+    // Queued: About is modal, and whoever asked (a menu, or a screen reader
+    // pressing the menu entry) gets its answer before About waits.
+    connect(entry, &frmAtFirst::aboutRequested, this, &MainWindows::showAbout, Qt::QueuedConnection);
     connect(entry, &frmAtFirst::closing, this, &MainWindows::mainWindowClosing);
     entry->show();
     m_entry = entry;
@@ -36,7 +38,7 @@ void MainWindows::openChart(const QStringList &captions)
     chart->setAttribute(Qt::WA_DeleteOnClose);
     chart->setCompatibilityCaptions(captions);
     connect(chart, &frmBio::backRequested, this, &MainWindows::backToEntry);
-    connect(chart, &frmBio::aboutRequested, this, &MainWindows::showAbout);
+    connect(chart, &frmBio::aboutRequested, this, &MainWindows::showAbout, Qt::QueuedConnection);
     connect(chart, &frmBio::closing, this, &MainWindows::mainWindowClosing);
     chart->show();
     m_chart = chart;

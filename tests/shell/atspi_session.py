@@ -205,6 +205,24 @@ def session(program):
         check_tree(entry, "the entry window")
         check_focus_named(application, "the entry window")
 
+        # Help > About Software: the About window, read and closed.
+        press(need(entry, "menu item", "About Software"))
+        about = wait_for(lambda: next((window for window in windows(application, TITLE)
+                                       if find(window, "push button", "OK")), None), "the About window")
+        check_tree(about, "the About window")
+        press(need(about, "push button", "OK"))
+        wait_for(lambda: len(windows(application, TITLE)) == 1, "the About window to close")
+
+        # A second copy says that one is running.
+        second = subprocess.Popen([program], env=environment)
+        second_application = wait_for(
+            lambda: next((app for app in pyatspi.Registry.getDesktop(0)
+                          if app is not None and app.get_process_id() == second.pid), None),
+            "the second copy on the accessibility bus")
+        check(read_message_and_close(second_application) == "Application is already running",
+              "the second copy's message")
+        check(second.wait(timeout=10) == 0, "the second copy did not end with code 0")
+
         # Next with no name: the message says why.
         press(need(entry, "push button", "Next"))
         check(read_message_and_close(application) == "Name Cannot Be Blank", "the blank-name message")

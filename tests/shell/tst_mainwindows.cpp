@@ -279,8 +279,8 @@ void TestMainWindows::aboutBlocksClosing()
         about->reject();
     };
     entry->findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
+    QTRY_VERIFY(aboutShown);
     m_watcher.dialogHandler = nullptr;
-    QVERIFY(aboutShown);
     QVERIFY(stillOpen);
     QVERIFY(entry && entry->isVisible());
     QVERIFY(!windows.exitWindow());
