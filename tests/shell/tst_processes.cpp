@@ -60,6 +60,15 @@ QString windowProperty(const QString &window, const char *name)
     return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
 }
 
+// Whether a window manager runs on the display (it names its own window).
+bool windowManagerRuns()
+{
+    QProcess tool;
+    tool.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+    tool.waitForFinished(5000);
+    return tool.readAllStandardOutput().contains("window id");
+}
+
 // The window that has the keyboard: the window manager's active window, or
 // without one, the X server's input focus.
 QString activeWindow()
@@ -358,9 +367,11 @@ void TestProcesses::windowsCarryTheProgramsNameAndIcon()
 void TestProcesses::exitWindowTakesTheKeyboard_data()
 {
     QTest::addColumn<QString>("key");
-    QTest::newRow("Enter") << "Return";
-    QTest::newRow("Space") << "space";
-    QTest::newRow("Alt+X") << "alt+x";
+    QTest::addColumn<bool>("closeBoxes"); // the entry window closed by its close box, as the window manager does
+    QTest::newRow("Enter") << "Return" << false;
+    QTest::newRow("Space") << "space" << false;
+    QTest::newRow("Alt+X") << "alt+x" << false;
+    QTest::newRow("close boxes") << "" << true;
 }
 
 // Closing the entry window brings up the exit window above every other, with
@@ -368,18 +379,31 @@ void TestProcesses::exitWindowTakesTheKeyboard_data()
 void TestProcesses::exitWindowTakesTheKeyboard()
 {
     QFETCH(QString, key);
+    QFETCH(bool, closeBoxes);
+    // wmctrl asks the window manager to close a window (_NET_CLOSE_WINDOW).
+    const auto closeBox = [](const QString &window) {
+        QProcess::execute(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), window});
+    };
+    if (closeBoxes && !windowManagerRuns())
+        QSKIP("no window manager to press a close box");
     QProcess *program = start();
     reachesTheEntryWindow(program);
     if (QTest::currentTestFailed())
         return;
     const QString entry = windowsOf(*program, mainCaption).constFirst();
-    pressKeys(entry, {QStringLiteral("alt+f"), QStringLiteral("x")});
+    if (closeBoxes)
+        closeBox(entry);
+    else
+        pressKeys(entry, {QStringLiteral("alt+f"), QStringLiteral("x")});
     QTRY_VERIFY_WITH_TIMEOUT(!windowsOf(*program, mainCaption).contains(entry), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*program, mainCaption).size(), 1, 10000);
     const QString exitWindow = windowsOf(*program, mainCaption).constFirst();
     QVERIFY(windowProperty(exitWindow, "_NET_WM_STATE").contains(QStringLiteral("_NET_WM_STATE_ABOVE")));
     QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), exitWindow, 5000);
-    typeKeys({key});
+    if (closeBoxes)
+        closeBox(exitWindow);
+    else
+        typeKeys({key});
     QVERIFY(ended(*program));
     QCOMPARE(program->exitStatus(), QProcess::NormalExit);
     QCOMPARE(program->exitCode(), 0);
