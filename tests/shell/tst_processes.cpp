@@ -87,8 +87,13 @@ void typeKeys(const QStringList &keys)
 void pressKeys(const QString &window, const QStringList &keys)
 {
     xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
-    for (const QString &key : keys)
+    for (const QString &key : keys) {
         xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), key});
+        // A menu opened by an access key takes the keyboard a moment later;
+        // what comes next must not overtake it.
+        if (key.startsWith(QLatin1String("alt+")))
+            QTest::qWait(300);
+    }
 }
 
 // Text with bytes of any value, NUL included.
