@@ -52,15 +52,28 @@ qint64 wholeDaysBetween(double from, double to)
 QString shortDate(double serial, const QLocale &locale)
 {
     const QDate date = fromDaySerial(serial);
-    return date.isValid() ? locale.toString(date, QLocale::ShortFormat) : QString();
+    return date.isValid() ? locale.toString(date, fourDigitYearFormat(locale)) : QString();
 }
 
 QString fourDigitYearFormat(const QLocale &locale)
 {
-    QString format = locale.dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QStringLiteral("yyyy")))
-        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-    return format;
+    // Every run of "y" becomes "yyyy"; text in single quotes is literal.
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    QString fourDigits;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format[i];
+        if (c == QLatin1Char('\''))
+            quoted = !quoted;
+        if (quoted || c != QLatin1Char('y')) {
+            fourDigits += c;
+            continue;
+        }
+        while (i + 1 < format.size() && format[i + 1] == QLatin1Char('y'))
+            ++i;
+        fourDigits += QStringLiteral("yyyy");
+    }
+    return fourDigits;
 }
 
 qint32 toColorValue(const QColor &color)

@@ -24,7 +24,8 @@ QDate fromDaySerial(double serial);
 // lies before `from`. The time of day plays no part.
 qint64 wholeDaysBetween(double from, double to);
 
-// The day in the locale's short date form; empty for an invalid serial.
+// The day in the locale's short date form, with the year in four digits
+// (the days run from 1601 to 9999); empty for an invalid serial.
 QString shortDate(double serial, const QLocale &locale);
 
 // The locale's short date format with the year always in four digits.

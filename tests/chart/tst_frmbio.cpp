@@ -32,7 +32,7 @@ const QRgb bobColor = qRgb(0x00, 0x60, 0xC0);
 
 QString shortDate(const QDate &date)
 {
-    return QLocale().toString(date, QLocale::ShortFormat);
+    return modBiorhythm::shortDate(modBiorhythm::toDaySerial(date), QLocale());
 }
 
 } // namespace
@@ -159,7 +159,7 @@ void TestChartWindow::loadShowsThePhysicalView()
     QCOMPARE(chart.text(QStringLiteral("lblInfo(0)")), QStringLiteral("Physical:"));
     QCOMPARE(chart.text(QStringLiteral("lblInfo(1)")), cycleViews::physical().description);
     QCOMPARE(chart.text(QStringLiteral("lblCompatibilityType")), QStringLiteral("Physical Compatibility"));
-    QCOMPARE(chart.text(QStringLiteral("lblDate")), QStringLiteral("3/15/23"));
+    QCOMPARE(chart.text(QStringLiteral("lblDate")), QStringLiteral("3/15/2023"));
     QCOMPARE(chart.text(QStringLiteral("lblLeast")), QStringLiteral("-14"));
     QCOMPARE(chart.text(QStringLiteral("lblMost")), QStringLiteral("14"));
     // 1980-05-17 to 1982-01-09 is 602 days: 602 mod 23, 28, 33 = 4, 14, 8.
@@ -403,7 +403,7 @@ void TestChartWindow::backAndForthReturns()
     const auto targets = chart.targets();
     chart.click("cmdPrevDay");
     QVERIFY(chart.picture() != before);
-    QCOMPARE(chart.text(QStringLiteral("lblDate")), QStringLiteral("3/14/23"));
+    QCOMPARE(chart.text(QStringLiteral("lblDate")), QStringLiteral("3/14/2023"));
     QCOMPARE(chart.text(QStringLiteral("lblNextDay(0)")), QStringLiteral("15"));
     chart.click("cmdNextDay");
     QCOMPARE(chart.targets(), targets);
@@ -420,7 +420,7 @@ void TestChartWindow::fourteenDaysForward()
         chart.click("cmdNextDay");
     QCOMPARE(chart.state.personReportDate[0], toDaySerial(QDate(2023, 3, 29)));
     QCOMPARE(chart.state.personReportDate[1], toDaySerial(QDate(2023, 6, 15)));
-    QCOMPARE(chart.text(QStringLiteral("lblDate")), QStringLiteral("3/29/23"));
+    QCOMPARE(chart.text(QStringLiteral("lblDate")), QStringLiteral("3/29/2023"));
     QCOMPARE(chart.text(QStringLiteral("lblPrevDay(0)")), QStringLiteral("15"));
     QCOMPARE(chart.text(QStringLiteral("lblNextDay(2)")), QStringLiteral("1"));
 }

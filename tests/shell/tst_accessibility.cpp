@@ -117,13 +117,13 @@ void TestAccessibility::chartIsDescribed()
     QWidget *canvas = chart.findChild<QWidget *>(QStringLiteral("picBiorhythm"));
     QCOMPARE(accessibleText(canvas, QAccessible::Name), QStringLiteral("Biorhythm chart"));
     QCOMPARE(accessibleText(canvas, QAccessible::Description),
-             QStringLiteral("Physical cycle around 3/15/23: Ann in #C00000, Bob in #0060C0"));
+             QStringLiteral("Physical cycle around 3/15/2023: Ann in #C00000, Bob in #0060C0"));
     chart.findChild<QWidget *>(QStringLiteral("cmdEmotional"))->metaObject()->invokeMethod(
         chart.findChild<QWidget *>(QStringLiteral("cmdEmotional")), "click");
     chart.findChild<QWidget *>(QStringLiteral("cmdNextDay"))->metaObject()->invokeMethod(
         chart.findChild<QWidget *>(QStringLiteral("cmdNextDay")), "click");
     QCOMPARE(accessibleText(canvas, QAccessible::Description),
-             QStringLiteral("Emotional cycle around 3/16/23: Ann in #C00000, Bob in #0060C0"));
+             QStringLiteral("Emotional cycle around 3/16/2023: Ann in #C00000, Bob in #0060C0"));
 }
 
 QTEST_MAIN(TestAccessibility)

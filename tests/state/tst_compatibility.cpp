@@ -30,6 +30,7 @@ private slots:
     void wholeDays();
     void serialsOutsideTheCalendar_data();
     void serialsOutsideTheCalendar();
+    void shortDateFollowsLocale_data();
     void shortDateFollowsLocale();
     void fourDigitYears_data();
     void fourDigitYears();
@@ -212,11 +213,31 @@ void TestCompatibility::serialsOutsideTheCalendar()
     QCOMPARE(wholeDaysBetween(serial, serial), qint64(0));
 }
 
+void TestCompatibility::shortDateFollowsLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("text");
+    const QDate day(2006, 12, 26);
+    QTest::newRow("en_US") << QLocale(QStringLiteral("en_US")) << day << "12/26/2006";
+    QTest::newRow("de_DE") << QLocale(QStringLiteral("de_DE")) << day << "26.12.2006";
+    QTest::newRow("en_GB") << QLocale(QStringLiteral("en_GB")) << day << "26/12/2006";
+    QTest::newRow("ja_JP") << QLocale(QStringLiteral("ja_JP")) << day << "2006/12/26";
+    QTest::newRow("C") << QLocale::c() << day << "26 Dec 2006";
+    QTest::newRow("ko_KR, year first") << QLocale(QStringLiteral("ko_KR")) << day << "2006. 12. 26.";
+    QTest::newRow("bg_BG, quoted text") << QLocale(QStringLiteral("bg_BG")) << day << "26.12.2006 \u0433.";
+    // Centuries apart, told apart.
+    QTest::newRow("en_US, 1926") << QLocale(QStringLiteral("en_US")) << QDate(1926, 12, 26) << "12/26/1926";
+    QTest::newRow("en_US, 9926") << QLocale(QStringLiteral("en_US")) << QDate(9926, 12, 26) << "12/26/9926";
+    QTest::newRow("en_US, first day") << QLocale(QStringLiteral("en_US")) << QDate(1601, 1, 1) << "1/1/1601";
+}
+
 void TestCompatibility::shortDateFollowsLocale()
 {
-    const double serial = toDaySerial(QDate(2006, 12, 26));
-    QCOMPARE(shortDate(serial, QLocale(QLocale::English, QLocale::UnitedStates)), QStringLiteral("12/26/06"));
-    QCOMPARE(shortDate(serial, QLocale(QLocale::German, QLocale::Germany)), QStringLiteral("26.12.06"));
+    QFETCH(QLocale, locale);
+    QFETCH(QDate, date);
+    QFETCH(QString, text);
+    QCOMPARE(shortDate(toDaySerial(date), locale), text);
 }
 
 void TestCompatibility::fourDigitYears_data()
