@@ -335,11 +335,18 @@ void frmBio::ShowCycleView(const CycleView &view)
     setAutoSizeCaption(lblCompatibilityType, view.title);
     for (int i = 0; i < chartPersons(); ++i) {
         const QColor color = modBiorhythm::fromColorValue(m_state.personColor[i]);
+        const QString &name = m_state.personName[i];
         Picture1[i]->show();
         setBackground(Picture1[i], color);
-        Picture1[i]->setAccessibleName(QStringLiteral("Color ") + colorText(color));
+        Picture1[i]->setToolTip(name);
+        Picture1[i]->setAccessibleName(name);
+        Picture1[i]->setAccessibleDescription(QStringLiteral("Color ") + colorText(color));
+        // A name longer than its box ends in "…"; the whole name is its tool
+        // tip and what a screen reader says.
         lblName[i]->show();
-        lblName[i]->setText(m_state.personName[i]);
+        lblName[i]->setText(lblName[i]->fontMetrics().elidedText(name, Qt::ElideRight, lblName[i]->width()));
+        lblName[i]->setToolTip(name);
+        lblName[i]->setAccessibleName(name);
     }
     describeChart(view);
 }

@@ -43,11 +43,12 @@ class ChartFixture
 {
 public:
     explicit ChartFixture(const QDate &annTarget = QDate(2023, 3, 15), const QDate &bobTarget = QDate(2023, 3, 15),
-                          const QDate &annBirth = QDate(1980, 5, 17), const QDate &bobBirth = QDate(1982, 1, 9))
+                          const QDate &annBirth = QDate(1980, 5, 17), const QDate &bobBirth = QDate(1982, 1, 9),
+                          const QString &annName = QStringLiteral("Ann"))
     {
         state.startPass();
         state.recordUsedColor(modBiorhythm::toColorValue(QColor(annColor)));
-        state.storePerson(QStringLiteral("Ann"), toDaySerial(annBirth), toDaySerial(annTarget),
+        state.storePerson(annName, toDaySerial(annBirth), toDaySerial(annTarget),
                           modBiorhythm::toColorValue(QColor(annColor)));
         state.recordUsedColor(modBiorhythm::toColorValue(QColor(bobColor)));
         state.storePerson(QStringLiteral("Bob"), toDaySerial(bobBirth), toDaySerial(bobTarget),
@@ -122,6 +123,7 @@ private slots:
     void menus();
     void grid();
     void legend();
+    void legendElidesLongNames();
 
     void views_data();
     void views();
@@ -306,6 +308,25 @@ void TestChartWindow::legend()
     QCOMPARE(chart.get(QStringLiteral("Picture1(1)"))->palette().color(QPalette::Window).rgb(), bobColor);
     QCOMPARE(chart.text(QStringLiteral("lblName(0)")), QStringLiteral("Ann"));
     QCOMPARE(chart.text(QStringLiteral("lblName(1)")), QStringLiteral("Bob"));
+    QCOMPARE(chart.get(QStringLiteral("lblName(1)"))->toolTip(), QStringLiteral("Bob"));
+}
+
+// A name longer than its box ends in "…" inside the box; the whole name is
+// the tool tip and the accessible name of the name and of the swatch.
+void TestChartWindow::legendElidesLongNames()
+{
+    const QString name = QStringLiteral("Maximilian Alexander von Hohenzollern-Sigmaringen");
+    ChartFixture chart(QDate(2023, 3, 15), QDate(2023, 3, 15), QDate(1980, 5, 17), QDate(1982, 1, 9), name);
+    QLabel *label = chart.get<QLabel>(QStringLiteral("lblName(0)"));
+    QWidget *swatch = chart.get(QStringLiteral("Picture1(0)"));
+    QCOMPARE(label->geometry(), QRect(48, 65, 95, 12)); // the designed box: 720, 975, 1425, 180 in 1/1440 inch
+    QVERIFY2(label->text().endsWith(QChar(0x2026)), qPrintable(label->text()));
+    QVERIFY(name.startsWith(label->text().chopped(1)));
+    QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+    for (QWidget *control : {static_cast<QWidget *>(label), swatch}) {
+        QCOMPARE(control->toolTip(), name);
+        QCOMPARE(control->accessibleName(), name);
+    }
 }
 
 void TestChartWindow::views_data()

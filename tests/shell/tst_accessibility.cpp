@@ -103,8 +103,10 @@ void TestAccessibility::swatchesSayTheirColour()
     enterSamplePersons(state);
     frmBio chart(state);
     QCOMPARE(accessibleText(chart.findChild<QWidget *>(QStringLiteral("Picture1(0)")), QAccessible::Name),
+             QStringLiteral("Ann"));
+    QCOMPARE(accessibleText(chart.findChild<QWidget *>(QStringLiteral("Picture1(0)")), QAccessible::Description),
              QStringLiteral("Color #C00000"));
-    QCOMPARE(accessibleText(chart.findChild<QWidget *>(QStringLiteral("Picture1(1)")), QAccessible::Name),
+    QCOMPARE(accessibleText(chart.findChild<QWidget *>(QStringLiteral("Picture1(1)")), QAccessible::Description),
              QStringLiteral("Color #0060C0"));
 }
 
