@@ -260,6 +260,9 @@ void frmBio::load()
     picBiorhythm->setScaleWidth(chartCanvasWidth);
     PositionGrid();
     ShowCycleView(cycleViews::physical());
+    // The focus starts on the view shown, where a stray Enter or Space
+    // changes nothing (on "<" it would move the day).
+    cmdPhysical->setFocus();
 }
 
 void frmBio::setCompatibilityCaptions(const QStringList &captions)

@@ -124,6 +124,8 @@ private slots:
     void grid();
     void legend();
     void legendElidesLongNames();
+    void focusStartsOnTheViewShown_data();
+    void focusStartsOnTheViewShown();
 
     void views_data();
     void views();
@@ -309,6 +311,29 @@ void TestChartWindow::legend()
     QCOMPARE(chart.text(QStringLiteral("lblName(0)")), QStringLiteral("Ann"));
     QCOMPARE(chart.text(QStringLiteral("lblName(1)")), QStringLiteral("Bob"));
     QCOMPARE(chart.get(QStringLiteral("lblName(1)"))->toolTip(), QStringLiteral("Bob"));
+}
+
+void TestChartWindow::focusStartsOnTheViewShown_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+// After load the focus is on "Physical", the view shown: Enter or Space
+// there leaves the day and the view as they are.
+void TestChartWindow::focusStartsOnTheViewShown()
+{
+    QFETCH(int, key);
+    ChartFixture chart;
+    QVERIFY(activateForTest(chart.window.get()));
+    QCOMPARE(QApplication::focusWidget(), chart.get(QStringLiteral("cmdPhysical")));
+    const QList<double> before = chart.targets();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QTest::qWait(200); // a button's click comes a moment after its key
+    QCOMPARE(chart.targets(), before);
+    QCOMPARE(chart.state.currentView, QStringLiteral("Physical"));
+    QCOMPARE(chart.text(QStringLiteral("lblDate")), shortDate(QDate(2023, 3, 15)));
 }
 
 // A name longer than its box ends in "…" inside the box; the whole name is
