@@ -1,8 +1,13 @@
 #include "chartcanvas.h"
 
+#include "gridline.h"
+
 #include <QPaintEvent>
 #include <QFontMetricsF>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 ChartCanvas::ChartCanvas(QWidget *parent)
     : QWidget(parent)
@@ -58,6 +63,28 @@ void ChartCanvas::paintEvent(QPaintEvent *event)
         painter.fillRect(rect(), Qt::white);
     else
         painter.drawImage(QPoint(0, 0), m_image);
+    paintGridLines(painter);
+}
+
+// The grid's line controls are drawn here, in whole device pixels: each
+// line its width times the screen scale, rounded, from the device pixel
+// nearest its edge. Drawn by the lines themselves, at a fractional scale
+// their edges would fall between device pixels and lines of one width would
+// come out one or two pixels wide by where they stand.
+void ChartCanvas::paintGridLines(QPainter &painter) const
+{
+    const qreal ratio = devicePixelRatioF();
+    const auto span = [ratio](int start, int length) {
+        const qreal first = std::round(start * ratio);
+        return std::make_pair(first / ratio, std::max(1.0, std::round(length * ratio)) / ratio);
+    };
+    for (const GridLine *line : findChildren<GridLine *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!line->isVisibleTo(this))
+            continue;
+        const auto [left, width] = span(line->x(), line->width());
+        const auto [top, height] = span(line->y(), line->height());
+        painter.fillRect(QRectF(left, top, width, height), line->color());
+    }
 }
 
 // The picture has one pixel per device pixel, so that curves stay sharp on

@@ -12,6 +12,8 @@
 // image at the screen's resolution and only copies that image when painted.
 // Clearing it erases the picture and leaves its child controls (the grid)
 // alone.
+class QPainter;
+
 class ChartCanvas : public QWidget
 {
     Q_OBJECT
@@ -63,6 +65,7 @@ protected:
 
 private:
     void matchImageToScreen();
+    void paintGridLines(QPainter &painter) const;
 
     float m_scaleWidth = chartGrid::CanvasScale().width;
     float m_scaleHeight = chartGrid::CanvasScale().height;

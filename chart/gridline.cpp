@@ -1,7 +1,5 @@
 #include "gridline.h"
 
-#include <QPainter>
-
 GridLine::GridLine(QWidget *parent)
     : QWidget(parent)
 {
@@ -11,10 +9,6 @@ GridLine::GridLine(QWidget *parent)
 void GridLine::setColor(const QColor &color)
 {
     m_color = color;
-    update();
-}
-
-void GridLine::paintEvent(QPaintEvent *)
-{
-    QPainter(this).fillRect(rect(), m_color);
+    if (parentWidget())
+        parentWidget()->update(geometry().adjusted(-1, -1, 1, 1));
 }

@@ -3,7 +3,8 @@
 #include <QWidget>
 
 // A line control of the chart grid: a thin strip of one colour on the canvas.
-// It paints itself instead of filling its background, so that the canvas
+// The canvas draws it (ChartCanvas::paintGridLines), in whole device pixels;
+// the control itself paints nothing and covers nothing, so that the canvas
 // does not have to cut every line out of the region it repaints.
 class GridLine : public QWidget
 {
@@ -14,9 +15,6 @@ public:
 
     void setColor(const QColor &color);
     QColor color() const { return m_color; }
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     QColor m_color = Qt::black;

@@ -8,6 +8,7 @@
 #include "frmatfirst.h"
 #include "frmbio.h"
 #include "frmnagscreen2.h"
+#include "gridline.h"
 #include "layoutchecks.h"
 #include "modalwatcher.h"
 #include "modbiorhythm.h"
@@ -60,6 +61,7 @@ private slots:
     void chartAtScreenResolution();
     void curvesWithoutGaps_data();
     void curvesWithoutGaps();
+    void gridLinesOfAKindAreAlike();
     void designedColoursUnderAnyPalette();
 
 private:
@@ -158,6 +160,43 @@ void TestAppearance::curvesWithoutGaps()
         previousTop = top;
         previousBottom = bottom;
     }
+}
+
+// Every grid line of a kind is the same number of device pixels wide at any
+// screen scale: its width times the scale, rounded.
+void TestAppearance::gridLinesOfAKindAreAlike()
+{
+    modBiorhythm::SharedState state;
+    enterSamplePersons(state);
+    frmBio chart(state);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    QWidget *canvas = chart.findChild<QWidget *>(QStringLiteral("picBiorhythm"));
+    const QImage picture = canvas->grab().toImage();
+    const qreal ratio = picture.devicePixelRatio();
+    const auto deviceWidth = [&](const QString &name) {
+        // The widest run of the line's colour around its place, over rows
+        // spread down the canvas (a curve may cross it in some).
+        auto *line = canvas->findChild<GridLine *>(name);
+        if (!line)
+            return -1;
+        const QRgb colour = line->color().rgb();
+        const int centre = qFloor((line->x() + line->width() / 2.0) * ratio);
+        int widest = 0;
+        for (int row = 2; row < picture.height() - 2; row += picture.height() / 9) {
+            int run = 0;
+            for (int x = qMax(0, centre - 5); x <= qMin(picture.width() - 1, centre + 5); ++x) {
+                run = picture.pixel(x, row) == colour ? run + 1 : 0;
+                widest = qMax(widest, run);
+            }
+        }
+        return widest;
+    };
+    for (int k = 0; k < 13; ++k) {
+        for (const QString &name : {QStringLiteral("lnVertNext(%1)").arg(k), QStringLiteral("lnVertPre(%1)").arg(k)})
+            QCOMPARE(deviceWidth(name), qMax(1, qRound(ratio)));
+    }
+    QCOMPARE(deviceWidth(QStringLiteral("lnVert")), qMax(1, qRound(2 * ratio)));
 }
 
 // Under a dark palette of the test's own, the Fusion style and a large font;
