@@ -103,6 +103,11 @@ QByteArray bytes(const char (&text)[size])
     return QByteArray(text, size - 1);
 }
 
+// Settings as every version of the program has written them (names and
+// values scrambled): "Install" 1, "Duration" 1 January 2000.
+const QByteArray settingsAskedIn2000 =
+    "[Settings]\nBPCEELHOJJJHNL=GH\nBCDPEKGLIMJCNIAC=GEHKAIDKNFMLIGEBGKBE\n";
+
 const QByteArray garbage = bytes("\x00\xff[Settings\n==%%\n\x01garbage=\"\n[[[\n");
 
 QByteArray readFile(const QString &path)
@@ -430,7 +435,7 @@ void TestProcesses::messagesTakeTheKeyboard()
         reachesTheEntryWindow(start());
     } else {
         QVERIFY(QDir().mkpath(QFileInfo(settingsPath()).path()));
-        QVERIFY(writeFile(settingsPath(), "[Settings]\nBPCEELHOJJJHNL=GH\nBCDPEKGLIMJCNIAC=GEHKAIDKNFMLIGEBGKBE\n"));
+        QVERIFY(writeFile(settingsPath(), settingsAskedIn2000));
     }
     if (QTest::currentTestFailed())
         return;
@@ -453,7 +458,7 @@ void TestProcesses::messagesTakeTheKeyboard()
 void TestProcesses::settingsOfTheCurrentLayoutAreRead()
 {
     QVERIFY(QDir().mkpath(QFileInfo(settingsPath()).path()));
-    QVERIFY(writeFile(settingsPath(), "[Settings]\nBPCEELHOJJJHNL=GH\nBCDPEKGLIMJCNIAC=GEHKAIDKNFMLIGEBGKBE\n"));
+    QVERIFY(writeFile(settingsPath(), settingsAskedIn2000));
     QProcess *program = start();
     QVERIFY(program->waitForStarted());
     QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*program, messageCaption).size(), 1, 10000);
