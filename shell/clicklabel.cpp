@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 
 namespace {
@@ -20,9 +21,11 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         const auto *label = static_cast<const ClickLabel *>(widget());
-        if (kind == QAccessible::Name && label->accessibleName().isEmpty())
-            return label->textFormat() == Qt::RichText ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
-                                                       : label->text();
+        if (kind == QAccessible::Name && label->accessibleName().isEmpty()) {
+            const bool rich = label->textFormat() == Qt::RichText
+                || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+            return rich ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : label->text();
+        }
         return QAccessibleWidget::text(kind);
     }
 
