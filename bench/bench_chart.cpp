@@ -1,8 +1,8 @@
-#include "chartcanvas.h"
-#include "cycletrace.h"
-#include "frmbio.h"
-#include "modbiorhythm.h"
-#include "valuetypes.h"
+#include "chart/chartcanvas.h"
+#include "chart/frmbio.h"
+#include "state/cycletrace.h"
+#include "state/modbiorhythm.h"
+#include "state/valuetypes.h"
 
 #include <QApplication>
 #include <QDate>
@@ -64,7 +64,9 @@ void BenchChart::view()
     QBENCHMARK {
         canvas.clear();
         for (int person = 0; person < 2; ++person)
-            cycleTrace::TraceCycle(daysLived[person], period, W, H, canvas.plotter(colors[person]));
+            canvas.plot(colors[person], [person](const ChartCanvas::Plotter &plotter) {
+                cycleTrace::TraceCycle(daysLived[person], period, W, H, plotter);
+            });
     }
 }
 

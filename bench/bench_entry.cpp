@@ -1,6 +1,6 @@
-#include "compatibility.h"
-#include "frmatfirst.h"
-#include "modbiorhythm.h"
+#include "entry/frmatfirst.h"
+#include "state/compatibility.h"
+#include "state/modbiorhythm.h"
 
 #include <QTest>
 

@@ -1,6 +1,7 @@
-#include "chartcanvas.h"
+#include "chart/chartcanvas.h"
 
-#include "gridline.h"
+#include "chart/gridline.h"
+#include "ui/look.h"
 
 #include <QPaintEvent>
 #include <QFontMetricsF>
@@ -16,9 +17,7 @@ ChartCanvas::ChartCanvas(QWidget *parent)
     // The canvas's own font only measures the percent labels, whose left edge
     // it sets from its line height; at 9 pt "100%" in bold stays inside the
     // right edge in the fonts at hand.
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(9);
-    setFont(font);
+    setFont(look::msSansSerif(9));
 }
 
 void ChartCanvas::setScaleWidth(float width)
@@ -33,19 +32,15 @@ void ChartCanvas::clear()
     update();
 }
 
-ChartCanvas::Plotter ChartCanvas::plotter(QRgb color)
+ChartCanvas::Plotter::Plotter(QImage &image, float scaleWidth, float scaleHeight, QRgb color)
+    : m_bits(image.bits())
+    , m_bytesPerLine(image.bytesPerLine())
+    , m_width(static_cast<float>(image.width()))
+    , m_height(static_cast<float>(image.height()))
+    , m_unitX(image.width() / scaleWidth)
+    , m_unitY(image.height() / scaleHeight)
+    , m_color(color | 0xFF000000u)
 {
-    matchImageToScreen();
-    update();
-    Plotter plot;
-    plot.m_bits = m_image.bits();
-    plot.m_bytesPerLine = m_image.bytesPerLine();
-    plot.m_width = static_cast<float>(m_image.width());
-    plot.m_height = static_cast<float>(m_image.height());
-    plot.m_unitX = m_image.width() / m_scaleWidth;
-    plot.m_unitY = m_image.height() / m_scaleHeight;
-    plot.m_color = color | 0xFF000000u;
-    return plot;
 }
 
 chartGrid::TextExtent ChartCanvas::textExtent(const QString &text) const

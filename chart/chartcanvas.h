@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chartgrid.h"
+#include "state/chartgrid.h"
 
 #include <QImage>
 #include <QWidget>
@@ -20,10 +20,15 @@ class ChartCanvas : public QWidget
 
 public:
     // Plots points given in canvas units straight into the image's pixels;
-    // points off the canvas are dropped.
+    // points off the canvas are dropped. A plotter exists only for the
+    // length of one plot() call and cannot be copied out of it, so it never
+    // outlives the image it writes into.
     class Plotter
     {
     public:
+        Plotter(const Plotter &) = delete;
+        Plotter &operator=(const Plotter &) = delete;
+
         void operator()(float x, float y) const
         {
             const float px = x * m_unitX;
@@ -37,13 +42,15 @@ public:
 
     private:
         friend class ChartCanvas;
-        uchar *m_bits = nullptr;
-        qsizetype m_bytesPerLine = 0;
-        float m_width = 0;
-        float m_height = 0;
-        float m_unitX = 0;
-        float m_unitY = 0;
-        QRgb m_color = 0;
+        Plotter(QImage &image, float scaleWidth, float scaleHeight, QRgb color);
+
+        uchar *const m_bits;
+        const qsizetype m_bytesPerLine;
+        const float m_width;
+        const float m_height;
+        const float m_unitX;
+        const float m_unitY;
+        const QRgb m_color;
     };
 
     explicit ChartCanvas(QWidget *parent = nullptr);
@@ -53,7 +60,17 @@ public:
 
     // Erases the picture; the child controls stay.
     void clear();
-    Plotter plotter(QRgb color);
+
+    // Calls trace(plotter) with a plotter of that colour: what it plots goes
+    // onto the picture. `trace` must leave the canvas itself alone.
+    template <typename Trace>
+    void plot(QRgb color, Trace &&trace)
+    {
+        matchImageToScreen();
+        update();
+        const Plotter plotter(m_image, m_scaleWidth, m_scaleHeight, color);
+        trace(plotter);
+    }
 
     // Text extent in canvas units, in the canvas's own font.
     chartGrid::TextExtent textExtent(const QString &text) const;

@@ -1,16 +1,20 @@
-#include "frmbio.h"
+#include "chart/frmbio.h"
 
-#include "chartcanvas.h"
-#include "chartgrid.h"
-#include "cycletrace.h"
-#include "cycleviews.h"
-#include "formstyle.h"
-#include "gridline.h"
-#include "modbiorhythm.h"
-#include "modhelp.h"
-#include "programicon.h"
-#include "twips.h"
-#include "valuetypes.h"
+#include "chart/chartcanvas.h"
+#include "chart/gridline.h"
+#include "resources/programicon.h"
+#include "state/chartgrid.h"
+#include "state/cycletrace.h"
+#include "state/cycleviews.h"
+#include "state/daynavigation.h"
+#include "state/modbiorhythm.h"
+#include "state/valuetypes.h"
+#include "state/webpages.h"
+#include "ui/formstyle.h"
+#include "ui/helpmenu.h"
+#include "ui/look.h"
+#include "ui/twips.h"
+#include "ui/windowchrome.h"
 
 #include <QCloseEvent>
 #include <QDate>
@@ -20,25 +24,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 
 #include <cmath>
 
-using modBiorhythm::twipsRect;
-using modBiorhythm::twipsToPixels;
 using namespace formStyle;
+using look::verdana;
 
 namespace {
-
-const QColor windowBackground(0x40, 0x00, 0x00);
-const QColor rangeYellow(0xFF, 0xC7, 0x06);
-const QColor titleOrange(0xFF, 0xC0, 0x80);
-const QColor infoBlue(0x6C, 0xB1, 0xFD);
-// Text on the white canvas, whatever the palette says about text.
-const QColor canvasText(Qt::black);
-const std::array<QColor, 3> percentageColors{QColor(0xFF, 0xC0, 0xFF), QColor(0xC0, 0xFF, 0xC0),
-                                             QColor(0xC0, 0xFF, 0xFF)};
 
 // The canvas as designed, before the load sets its width to 28 units.
 constexpr float designedCanvasWidth = 40.142f;
@@ -84,8 +77,7 @@ QLabel *styleLabel(QLabel *label, const QColor &color, const QFont &font)
 } // namespace
 
 frmBio::frmBio(modBiorhythm::SharedState &state, QWidget *parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                              | Qt::WindowCloseButtonHint)
+    : QMainWindow(parent, windowChrome::fixedWindow(Qt::Window))
     , m_state(state)
     , m_client(new QWidget(this))
     , cmdPrevDay(named(new QPushButton(m_client), "cmdPrevDay"))
@@ -98,10 +90,10 @@ frmBio::frmBio(modBiorhythm::SharedState &state, QWidget *parent)
     , picBiorhythm(named(new ChartCanvas(m_client), "picBiorhythm"))
     , lnHor(named(new GridLine(picBiorhythm), "lnHor"))
     , lnVert(named(new GridLine(picBiorhythm), "lnVert"))
-    , lnVertNext(controlArray<GridLine, 13>(picBiorhythm, "lnVertNext"))
-    , lnVertPre(controlArray<GridLine, 13>(picBiorhythm, "lnVertPre"))
-    , lblNextDay(controlArray<QLabel, 14>(picBiorhythm, "lblNextDay"))
-    , lblPrevDay(controlArray<QLabel, 14>(picBiorhythm, "lblPrevDay"))
+    , lnVertNext(controlArray<GridLine, chartGrid::linesPerSide>(picBiorhythm, "lnVertNext"))
+    , lnVertPre(controlArray<GridLine, chartGrid::linesPerSide>(picBiorhythm, "lnVertPre"))
+    , lblNextDay(controlArray<QLabel, chartGrid::dayLabelsPerSide>(picBiorhythm, "lblNextDay"))
+    , lblPrevDay(controlArray<QLabel, chartGrid::dayLabelsPerSide>(picBiorhythm, "lblPrevDay"))
     , lblPercent(controlArray<QLabel, 4>(picBiorhythm, "lblPercent"))
     , Frame2(named(new QGroupBox(m_client), "Frame2"))
     , cmdPhysical(named(new QPushButton(Frame2), "cmdPhysical"))
@@ -121,22 +113,22 @@ frmBio::frmBio(modBiorhythm::SharedState &state, QWidget *parent)
     setCentralWidget(m_client);
     m_client->setFixedSize(twipsToPixels(11715), twipsToPixels(7065));
     m_client->setFont(verdana(8.25));
-    setBackground(m_client, windowBackground);
+    setBackground(m_client, look::mainBackground);
 
     placeChartButton(cmdPrevDay, QStringLiteral("<"), twipsRect(120, 300, 615, 375), true);
     placeChartButton(cmdToday, QStringLiteral("Today"), twipsRect(5467, 120, 855, 375), true);
     placeChartButton(cmdNextDay, QStringLiteral(">"), twipsRect(11010, 300, 615, 375), true);
 
     const QFont rangeFont = verdana(9.75, true);
-    styleLabel(lblLeast, rangeYellow, rangeFont)->setGeometry(twipsRect(120, 0, 1290, 240));
+    styleLabel(lblLeast, look::highlightYellow, rangeFont)->setGeometry(twipsRect(120, 0, 1290, 240));
     lblLeast->setText(QStringLiteral("-14"));
-    styleLabel(lblMost, rangeYellow, rangeFont)->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    styleLabel(lblMost, look::highlightYellow, rangeFont)->setAlignment(Qt::AlignRight | Qt::AlignTop);
     lblMost->move(twipsToPixels(11190), 0);
     setAutoSizeCaption(lblMost, QStringLiteral("+14"));
-    styleLabel(lblDate, rangeYellow, rangeFont)->setAlignment(Qt::AlignCenter);
+    styleLabel(lblDate, look::highlightYellow, rangeFont)->setAlignment(Qt::AlignCenter);
     lblDate->move(twipsToPixels(5460), twipsToPixels(465));
     setAutoSizeCaption(lblDate, QStringLiteral("1/4/99"));
-    styleLabel(lblCompatibilityType, titleOrange, verdana(9, true))->move(twipsToPixels(1920), twipsToPixels(210));
+    styleLabel(lblCompatibilityType, look::titleOrange, verdana(9, true))->move(twipsToPixels(1920), twipsToPixels(210));
     setAutoSizeCaption(lblCompatibilityType, QStringLiteral("Physical Compatibility"));
 
     picBiorhythm->setGeometry(twipsRect(120, 750, 11505, 3735));
@@ -154,26 +146,26 @@ frmBio::frmBio(modBiorhythm::SharedState &state, QWidget *parent)
         }
     }
     picBiorhythm->setAccessibleName(QStringLiteral("Biorhythm chart"));
-    const QFont dayFont = designFont(QStringLiteral("MS Sans Serif"), 8.25);
+    const QFont dayFont = look::msSansSerif(8.25);
     for (const auto &labels : {lblNextDay, lblPrevDay}) {
         for (QLabel *label : labels)
-            styleLabel(label, canvasText, dayFont);
+            styleLabel(label, look::canvasText, dayFont);
     }
     const QFont percentFont = verdana(8.25, true);
     const char *const percentCaptions[] = {"100%", "0%", "-100%", "-100%"};
     for (size_t i = 0; i < lblPercent.size(); ++i) {
-        styleLabel(lblPercent[i], canvasText, percentFont);
+        styleLabel(lblPercent[i], look::canvasText, percentFont);
         setAutoSizeCaption(lblPercent[i], QLatin1String(percentCaptions[i]));
     }
     // "-100%" at the bottom right stays where it was designed; its white twin
     // lies below the canvas and is never seen.
     lblPercent[3]->move(twipsToPixels(10890), twipsToPixels(3360));
-    styleLabel(lblPercent[2], Qt::white, designFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    styleLabel(lblPercent[2], Qt::white, look::msSansSerif(8.25, true));
     lblPercent[2]->move(twipsToPixels(10890), twipsToPixels(3840));
     lblPercent[2]->adjustSize();
 
     styleFrame(Frame2, QStringLiteral("Biorhythm Compatibility Details"), twipsRect(120, 4530, 5475, 2505),
-               windowBackground, verdana(8.25, true));
+               look::mainBackground, verdana(8.25, true));
     placeChartButton(cmdPhysical, QStringLiteral("&Physical"), twipsRect(240, 300, 1215, 375), false);
     placeChartButton(cmdEmotional, QStringLiteral("&Emotional"), twipsRect(1575, 300, 1215, 375), false);
     placeChartButton(cmdIntellectual, QStringLiteral("&Intellectual"), twipsRect(2910, 300, 1215, 375), false);
@@ -185,27 +177,27 @@ frmBio::frmBio(modBiorhythm::SharedState &state, QWidget *parent)
         Picture1[i]->setGeometry(twipsRect(240 + column, 960 + row, 400, 200));
         Picture1[i]->setAutoFillBackground(true);
         Picture1[i]->hide();
-        styleLabel(lblName[i], rangeYellow, verdana(6.75))->setGeometry(twipsRect(720 + column, 975 + row, 1425, 180));
+        styleLabel(lblName[i], look::highlightYellow, verdana(6.75))->setGeometry(twipsRect(720 + column, 975 + row, 1425, 180));
         lblName[i]->hide();
     }
     for (size_t i = 0; i < lblPercentage.size(); ++i) {
-        styleLabel(lblPercentage[i], percentageColors[i], verdana(8.25, true));
+        styleLabel(lblPercentage[i], look::percentageColors[i], verdana(8.25, true));
         lblPercentage[i]->move(twipsToPixels(240), twipsToPixels(1200 + 240 * static_cast<int>(i)));
     }
 
     styleFrame(Frame3, QStringLiteral("Biorhythm Compatibility Interpretation"), twipsRect(5610, 4530, 5985, 2505),
-               windowBackground, verdana(8.25, true));
-    styleLabel(lblGreen, infoBlue, verdana(8.25, true))->move(twipsToPixels(90), twipsToPixels(200));
+               look::mainBackground, verdana(8.25, true));
+    styleLabel(lblGreen, look::captionBlue, verdana(8.25, true))->move(twipsToPixels(90), twipsToPixels(200));
     setAutoSizeCaption(lblGreen, QStringLiteral("Detailed Description of Biorhythm Compatibility Chart"));
-    styleLabel(lblInfo[0], infoBlue, verdana(8.25, true))->move(twipsToPixels(90), twipsToPixels(420));
-    styleLabel(lblInfo[1], infoBlue, verdana(8.25));
+    styleLabel(lblInfo[0], look::captionBlue, verdana(8.25, true))->move(twipsToPixels(90), twipsToPixels(420));
+    styleLabel(lblInfo[1], look::captionBlue, verdana(8.25));
     placeWrapped(lblInfo[1], QString(), twipsRect(90, 660, 5835, 1800));
 
     buildMenus();
 
-    connect(cmdPrevDay, &QPushButton::clicked, this, [this] { moveTargetDays(DayStep::Previous); });
-    connect(cmdNextDay, &QPushButton::clicked, this, [this] { moveTargetDays(DayStep::Next); });
-    connect(cmdToday, &QPushButton::clicked, this, [this] { moveTargetDays(DayStep::Today); });
+    connect(cmdPrevDay, &QPushButton::clicked, this, [this] { moveTargetDays(modBiorhythm::DayStep::Previous); });
+    connect(cmdNextDay, &QPushButton::clicked, this, [this] { moveTargetDays(modBiorhythm::DayStep::Next); });
+    connect(cmdToday, &QPushButton::clicked, this, [this] { moveTargetDays(modBiorhythm::DayStep::Today); });
     // "Today" is the window's cancel button: Esc presses it.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, cmdToday, &QPushButton::animateClick);
@@ -237,26 +229,22 @@ void frmBio::buildMenus()
     QAction *mnuExit = named(mnuFile->addAction(QStringLiteral("Exit")), "mnuExit");
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
 
-    QMenu *mnuHelp = named(menuBar()->addMenu(QStringLiteral("Help")), "mnuHelp");
-    addPageLink(mnuHelp, "mnuOnlineHelp", QStringLiteral("Online Help"), QStringLiteral("help-web-page"));
-    addPageLink(mnuHelp, "mnuVisitUsOnline", QStringLiteral("Visit Us Online"), QStringLiteral("home-page"));
-    named(mnuHelp->addSeparator(), "mnuSeparator2");
-    addPageLink(mnuHelp, "mnuCheckForUpdate", QStringLiteral("Check For Software Update"),
-                QStringLiteral("download-web-page"));
-    named(mnuHelp->addSeparator(), "mnuSeparator");
-    QAction *mnuAboutUs = named(mnuHelp->addAction(QStringLiteral("&About Software")), "mnuAboutUs");
+    QAction *mnuAboutUs = helpMenu::addHelpAndDonate(
+        menuBar(), {{"mnuHelp", QStringLiteral("Help")},
+                    {"mnuOnlineHelp", QStringLiteral("Online Help")},
+                    {"mnuVisitUsOnline", QStringLiteral("Visit Us Online")},
+                    "mnuSeparator2",
+                    {"mnuCheckForUpdate", QStringLiteral("Check For Software Update")},
+                    "mnuSeparator",
+                    {"mnuAboutUs", QStringLiteral("&About Software")},
+                    {"mnuDonate", QStringLiteral("Donate")}});
     connect(mnuAboutUs, &QAction::triggered, this, &frmBio::aboutRequested);
-
-    addPageLink(menuBar(), "mnuDonate", QStringLiteral("Donate"), QStringLiteral("donate"));
 }
 
 void frmBio::load()
 {
     showTargetDate();
-    if (const QScreen *screen = this->screen()) {
-        const QRect available = screen->availableGeometry();
-        move(available.left() + (available.width() - width()) / 2, available.top());
-    }
+    windowChrome::placeAtTop(this);
     picBiorhythm->setScaleWidth(chartCanvasWidth);
     PositionGrid();
     ShowCycleView(cycleViews::physical());
@@ -269,11 +257,6 @@ void frmBio::setCompatibilityCaptions(const QStringList &captions)
 {
     for (int i = 0; i < static_cast<int>(lblPercentage.size()) && i < captions.size(); ++i)
         setAutoSizeCaption(lblPercentage[i], captions[i]);
-}
-
-int frmBio::chartPersons() const
-{
-    return qBound(0, static_cast<int>(m_state.personCount), modBiorhythm::personSlots);
 }
 
 void frmBio::showTargetDate()
@@ -323,11 +306,13 @@ void frmBio::ShowCycleView(const CycleView &view)
     picBiorhythm->clear();
     showTargetDate();
     const chartGrid::CanvasScale scale = picBiorhythm->scale();
-    for (int i = 0; i < chartPersons(); ++i) {
+    for (int i = 0; i < m_state.personsCharted(); ++i) {
         const qint64 daysLived =
             modBiorhythm::wholeDaysBetween(m_state.personBirthDate[i], m_state.personReportDate[i]);
         const QRgb color = modBiorhythm::fromColorValue(m_state.personColor[i]).rgb();
-        cycleTrace::TraceCycle(daysLived, view.period, scale.width, scale.height, picBiorhythm->plotter(color));
+        picBiorhythm->plot(color, [&](const ChartCanvas::Plotter &plotter) {
+            cycleTrace::TraceCycle(daysLived, view.period, scale.width, scale.height, plotter);
+        });
     }
     unsetCursor();
 
@@ -336,7 +321,7 @@ void frmBio::ShowCycleView(const CycleView &view)
         placeWrapped(lblInfo[1], view.description, lblInfo[1]->geometry());
     }
     setAutoSizeCaption(lblCompatibilityType, view.title);
-    for (int i = 0; i < chartPersons(); ++i) {
+    for (int i = 0; i < m_state.personsCharted(); ++i) {
         const QColor color = modBiorhythm::fromColorValue(m_state.personColor[i]);
         const QString &name = m_state.personName[i];
         Picture1[i]->show();
@@ -358,7 +343,7 @@ void frmBio::ShowCycleView(const CycleView &view)
 void frmBio::describeChart(const CycleView &view)
 {
     QStringList persons;
-    for (int i = 0; i < chartPersons(); ++i) {
+    for (int i = 0; i < m_state.personsCharted(); ++i) {
         persons << m_state.personName[i] + QStringLiteral(" in ")
                 + colorText(modBiorhythm::fromColorValue(m_state.personColor[i]));
     }
@@ -366,16 +351,9 @@ void frmBio::describeChart(const CycleView &view)
                                            + QStringLiteral(": ") + persons.join(QStringLiteral(", ")));
 }
 
-void frmBio::moveTargetDays(DayStep step)
+void frmBio::moveTargetDays(modBiorhythm::DayStep step)
 {
-    const double today = modBiorhythm::toDaySerial(QDate::currentDate());
-    for (int i = 0; i < chartPersons(); ++i) {
-        double &target = m_state.personReportDate[i];
-        const double moved = step == DayStep::Previous ? target - 1 : step == DayStep::Next ? target + 1 : today;
-        // A day outside the calendar leaves this person where they are.
-        if (modBiorhythm::fromDaySerial(moved).isValid())
-            target = moved;
-    }
+    modBiorhythm::moveReportDates(m_state, step, modBiorhythm::toDaySerial(QDate::currentDate()));
     // The view clears the canvas again; a view of no known name leaves it blank.
     picBiorhythm->clear();
     if (const CycleView *view = cycleViews::named(m_state.currentView))

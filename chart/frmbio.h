@@ -4,12 +4,14 @@
 //
 // Its load draws the physical view for the persons in the shared state; the
 // view buttons and menu entries switch the cycle (ShowCycleView), "<", ">"
-// and "Today" move every person's report date and redraw the view named in
-// currentView, and PositionGrid() lays the grid lines and day numbers on the
+// and "Today" move every person's report date (modBiorhythm::moveReportDates)
+// and redraw the view named in currentView, and PositionGrid() lays the grid lines and day numbers on the
 // canvas for the first person's report date. View Result writes the captions
 // with setCompatibilityCaptions(). Back and closing forget the persons;
 // where the program goes next is the shell's business (backRequested(),
 // closing()).
+
+#include "state/chartgrid.h"
 
 #include <QMainWindow>
 
@@ -24,6 +26,7 @@ struct CycleView;
 
 namespace modBiorhythm {
 struct SharedState;
+enum class DayStep;
 }
 
 class frmBio : public QMainWindow
@@ -45,18 +48,15 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    enum class DayStep { Previous, Next, Today };
-
     void buildMenus();
     void load();
     void PositionGrid();
     void ShowCycleView(const CycleView &view);
     void showTargetDate();
     void describeChart(const CycleView &view);
-    void moveTargetDays(DayStep step);
+    void moveTargetDays(modBiorhythm::DayStep step);
     void cmdBack_Click();
     void clearPersons();
-    int chartPersons() const;
 
     modBiorhythm::SharedState &m_state;
 
@@ -71,10 +71,10 @@ private:
     ChartCanvas *const picBiorhythm;
     GridLine *const lnHor;
     GridLine *const lnVert;
-    const std::array<GridLine *, 13> lnVertNext;
-    const std::array<GridLine *, 13> lnVertPre;
-    const std::array<QLabel *, 14> lblNextDay;
-    const std::array<QLabel *, 14> lblPrevDay;
+    const std::array<GridLine *, chartGrid::linesPerSide> lnVertNext;
+    const std::array<GridLine *, chartGrid::linesPerSide> lnVertPre;
+    const std::array<QLabel *, chartGrid::dayLabelsPerSide> lblNextDay;
+    const std::array<QLabel *, chartGrid::dayLabelsPerSide> lblPrevDay;
     const std::array<QLabel *, 4> lblPercent;
     QGroupBox *const Frame2;
     QPushButton *const cmdPhysical;

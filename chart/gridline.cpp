@@ -1,4 +1,4 @@
-#include "gridline.h"
+#include "chart/gridline.h"
 
 GridLine::GridLine(QWidget *parent)
     : QWidget(parent)

@@ -1,14 +1,19 @@
-#include "frmatfirst.h"
+#include "entry/frmatfirst.h"
 
-#include "clicklabel.h"
-#include "compatibility.h"
-#include "formstyle.h"
-#include "messagebox.h"
-#include "modbiorhythm.h"
-#include "modhelp.h"
-#include "programicon.h"
-#include "twips.h"
-#include "valuetypes.h"
+#include "resources/programicon.h"
+#include "state/compatibility.h"
+#include "state/modbiorhythm.h"
+#include "state/personentry.h"
+#include "state/valuetypes.h"
+#include "state/webpages.h"
+#include "ui/clicklabel.h"
+#include "ui/formstyle.h"
+#include "ui/helpmenu.h"
+#include "ui/look.h"
+#include "ui/messagebox.h"
+#include "ui/modhelp.h"
+#include "ui/twips.h"
+#include "ui/windowchrome.h"
 
 #include <QCloseEvent>
 #include <QCalendarWidget>
@@ -20,21 +25,13 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
-#include <QStyle>
 
 #include <limits>
 
-using modBiorhythm::twipsRect;
-using modBiorhythm::twipsToPixels;
 using namespace formStyle;
+using look::verdana;
 
 namespace {
-
-const QColor windowBackground(0x40, 0x00, 0x00);
-const QColor captionBlue(0x6C, 0xB1, 0xFD);
-const QColor linkOrange(0xFF, 0x80, 0x00);
-const QColor swatchOrange(0xFF, 0xC7, 0x06);
 
 const QString couple = QStringLiteral("You have chosen to enter details for a ") + QStringLiteral(" COUPLE");
 const QString limitMessage = QStringLiteral("You Reach The Limit Of Selecting Members") + QChar(13)
@@ -88,8 +85,7 @@ void placeOption(QRadioButton *option, const QString &text, const QRect &box)
 } // namespace
 
 frmAtFirst::frmAtFirst(modBiorhythm::SharedState &state, QWidget *parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                              | Qt::WindowCloseButtonHint)
+    : QMainWindow(parent, windowChrome::fixedWindow(Qt::Window))
     , m_state(state)
     , m_client(new QWidget(this))
     , Label14(named(new QLabel(m_client), "Label14"))
@@ -126,13 +122,13 @@ frmAtFirst::frmAtFirst(modBiorhythm::SharedState &state, QWidget *parent)
     setCentralWidget(m_client);
     m_client->setFixedSize(twipsToPixels(7095), twipsToPixels(5430));
     m_client->setFont(verdana(8.25));
-    setBackground(m_client, windowBackground);
+    setBackground(m_client, look::mainBackground);
 
     placeWrapped(Label14, QStringLiteral("Talk biorhythms with other users at the Halvex Softwares forum"),
                  twipsRect(1110, 0, 4950, 435));
     Label14->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label14->setFont(verdana(8.25, true, true));
-    setForeground(Label14, linkOrange);
+    setForeground(Label14, look::linkOrange);
     Label14->setCursor(Qt::PointingHandCursor);
 
     placeWrapped(Label6,
@@ -141,14 +137,14 @@ frmAtFirst::frmAtFirst(modBiorhythm::SharedState &state, QWidget *parent)
                  twipsRect(240, 600, 6735, 375));
     setForeground(Label6, Qt::white);
 
-    placeAutoSize(lblDisp1, QString(), 240, 1290, captionBlue, true);
-    placeAutoSize(lblDisp3, QString(), 240, 1575, captionBlue, true);
-    placeAutoSize(lblDisp2, QString(), 240, 1845, captionBlue, true);
-    placeAutoSize(lblVisitorName, QStringLiteral("Person's Name"), 240, 2280, captionBlue);
-    placeAutoSize(lblDoB, QStringLiteral("Date of Birth"), 240, 2715, captionBlue);
-    placeAutoSize(lblChooseColor, QStringLiteral("Choose Color"), 4200, 2715, swatchOrange);
-    placeAutoSize(lblSex, QStringLiteral("Sex"), 240, 3150, captionBlue);
-    placeAutoSize(lblReportDate, QStringLiteral("Report Date"), 240, 3570, captionBlue);
+    placeAutoSize(lblDisp1, QString(), 240, 1290, look::captionBlue, true);
+    placeAutoSize(lblDisp3, QString(), 240, 1575, look::captionBlue, true);
+    placeAutoSize(lblDisp2, QString(), 240, 1845, look::captionBlue, true);
+    placeAutoSize(lblVisitorName, QStringLiteral("Person's Name"), 240, 2280, look::captionBlue);
+    placeAutoSize(lblDoB, QStringLiteral("Date of Birth"), 240, 2715, look::captionBlue);
+    placeAutoSize(lblChooseColor, QStringLiteral("Choose Color"), 4200, 2715, look::highlightYellow);
+    placeAutoSize(lblSex, QStringLiteral("Sex"), 240, 3150, look::captionBlue);
+    placeAutoSize(lblReportDate, QStringLiteral("Report Date"), 240, 3570, look::captionBlue);
 
     txtVisitorName->setGeometry(twipsRect(1860, 2235, 4815, 285));
     txtVisitorName->setMaxLength(std::numeric_limits<int>::max());
@@ -168,7 +164,7 @@ frmAtFirst::frmAtFirst(modBiorhythm::SharedState &state, QWidget *parent)
     Picture1->setFocusPolicy(Qt::StrongFocus);
     Picture1->setAccessibleRole(QAccessible::Button);
     Picture1->setAccessibleDescription(QStringLiteral("Choose Color"));
-    setSwatchColor(swatchOrange);
+    setSwatchColor(look::highlightYellow);
 
     placeOption(optMale, QStringLiteral("Male"), twipsRect(1860, 3120, 735, 255));
     placeOption(optFemale, QStringLiteral("Female"), twipsRect(2880, 3120, 975, 255));
@@ -189,7 +185,7 @@ frmAtFirst::frmAtFirst(modBiorhythm::SharedState &state, QWidget *parent)
     fraFullBrand->setGeometry(twipsRect(-45, 4560, 7185, 855));
     fraFullBrand->setFrameStyle(QFrame::Box | QFrame::Sunken);
     fraFullBrand->setAccessibleName(QStringLiteral("Branding offers"));
-    setBackground(fraFullBrand, windowBackground);
+    setBackground(fraFullBrand, look::mainBackground);
     // The full-branding offer lies over the co-branding one, which it hides.
     const std::pair<ClickLabel *, std::pair<QString, QRect>> offers[] = {
         {lblCobrand, {cobrandOffer, twipsRect(120, 160, 6945, 615)}},
@@ -199,8 +195,8 @@ frmAtFirst::frmAtFirst(modBiorhythm::SharedState &state, QWidget *parent)
         placeWrapped(label, textAndBox.first, textAndBox.second);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setFont(verdana(8.25, true, true));
-        setForeground(label, linkOrange);
-        setBackground(label, windowBackground);
+        setForeground(label, look::linkOrange);
+        setBackground(label, look::mainBackground);
         label->setCursor(Qt::PointingHandCursor);
     }
 
@@ -218,8 +214,7 @@ frmAtFirst::frmAtFirst(modBiorhythm::SharedState &state, QWidget *parent)
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
-    if (const QScreen *screen = this->screen())
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+    windowChrome::centreOnScreen(this);
 
     load();
 }
@@ -230,17 +225,16 @@ void frmAtFirst::buildMenus()
     QAction *mnuExit = named(mnuFile->addAction(QStringLiteral("E&xit")), "mnuExit");
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
 
-    QMenu *mnuHelp = named(menuBar()->addMenu(QStringLiteral("&Help")), "mnuHelp");
-    addPageLink(mnuHelp, "mnuOnline", QStringLiteral("&Online Help"), QStringLiteral("help-web-page"));
-    addPageLink(mnuHelp, "mnuVisit", QStringLiteral("&Visit Us Online"), QStringLiteral("home-page"));
-    named(mnuHelp->addSeparator(), "mnuSep1");
-    addPageLink(mnuHelp, "mnuUpdate", QStringLiteral("Check for Software &Update"),
-                QStringLiteral("download-web-page"));
-    named(mnuHelp->addSeparator(), "mnuSep2");
-    QAction *mnuAbout = named(mnuHelp->addAction(QStringLiteral("&About Software")), "mnuAbout");
+    QAction *mnuAbout = helpMenu::addHelpAndDonate(
+        menuBar(), {{"mnuHelp", QStringLiteral("&Help")},
+                    {"mnuOnline", QStringLiteral("&Online Help")},
+                    {"mnuVisit", QStringLiteral("&Visit Us Online")},
+                    "mnuSep1",
+                    {"mnuUpdate", QStringLiteral("Check for Software &Update")},
+                    "mnuSep2",
+                    {"mnuAbout", QStringLiteral("&About Software")},
+                    {"mnuDonate", QStringLiteral("&Donate")}});
     connect(mnuAbout, &QAction::triggered, this, &frmAtFirst::aboutRequested);
-
-    addPageLink(menuBar(), "mnuDonate", QStringLiteral("&Donate"), QStringLiteral("donate"));
 }
 
 void frmAtFirst::orderTabs()
@@ -272,54 +266,34 @@ void frmAtFirst::showEnteredCounts(int entered, int toEnter)
 
 void frmAtFirst::cmdSubmit_Click()
 {
-    if (!validatePerson())
+    const modBiorhythm::PersonEntry person{
+        txtVisitorName->text(), optMale->isChecked() || optFemale->isChecked(),
+        modBiorhythm::toDaySerial(dtpDob->date()), modBiorhythm::toDaySerial(dtpReportDate->date()), swatchColor()};
+    switch (modBiorhythm::enterPerson(m_state, person)) {
+    case modBiorhythm::EntryOutcome::NameBlank:
+        modHelp::showMessage(this, QMessageBox::Critical, QStringLiteral("Name Cannot Be Blank"));
+        txtVisitorName->setFocus();
         return;
-    const qint32 color = swatchColor();
-    m_state.recordUsedColor(color);
-    if (m_state.personsToEnter - 1 == 0) {
+    case modBiorhythm::EntryOutcome::SexMissing:
+        modHelp::showMessage(this, QMessageBox::Critical, QStringLiteral("Please Select Your Sex"));
+        optMale->setFocus();
+        return;
+    case modBiorhythm::EntryOutcome::ColorClash:
+        modHelp::showMessage(this, QMessageBox::Critical, QStringLiteral("Choose Another Color"));
+        return;
+    case modBiorhythm::EntryOutcome::Limit:
+        modHelp::showMessage(this, QMessageBox::Critical, limitMessage);
+        return;
+    case modBiorhythm::EntryOutcome::Stored:
+        break;
+    }
+    if (m_state.personsToEnter == 0) {
         cmdSave->raise();
         cmdSave->setEnabled(true);
     }
-    if (m_state.personsToEnter == 0) {
-        modHelp::showMessage(this, QMessageBox::Critical, limitMessage);
-        return;
-    }
     setAutoSizeCaption(lblDisp1, couple);
-    showEnteredCounts(m_state.personCount - m_state.personsToEnter + 1, m_state.personsToEnter - 1);
-    m_state.storePerson(txtVisitorName->text(), modBiorhythm::toDaySerial(dtpDob->date()),
-                        modBiorhythm::toDaySerial(dtpReportDate->date()), color);
+    showEnteredCounts(m_state.slotBeingEntered(), m_state.personsToEnter);
     txtVisitorName->clear();
-}
-
-bool frmAtFirst::validatePerson()
-{
-    if (txtVisitorName->text().isEmpty()) {
-        modHelp::showMessage(this, QMessageBox::Critical, QStringLiteral("Name Cannot Be Blank"));
-        txtVisitorName->setFocus();
-        return false;
-    }
-    if (!optMale->isChecked() && !optFemale->isChecked()) {
-        modHelp::showMessage(this, QMessageBox::Critical, QStringLiteral("Please Select Your Sex"));
-        optMale->setFocus();
-        return false;
-    }
-    m_colorClashCount = countColorClashes();
-    if (m_colorClashCount > 0) {
-        modHelp::showMessage(this, QMessageBox::Critical, QStringLiteral("Choose Another Color"));
-        return false;
-    }
-    return true;
-}
-
-qint16 frmAtFirst::countColorClashes()
-{
-    const qint32 color = swatchColor();
-    m_colorClashCount = 0;
-    for (int i = 0; i < m_state.usedColorCount && i < modBiorhythm::personSlots; ++i) {
-        if (m_state.usedColor[i] == color)
-            ++m_colorClashCount;
-    }
-    return m_colorClashCount;
 }
 
 qint32 frmAtFirst::swatchColor() const

@@ -2,10 +2,10 @@
 // The entry window: the first window the user works in.
 //
 // Each load starts an entry pass in the shared state (two persons to enter,
-// every colour free). "&Next" validates the person in the fields, records the
-// swatch colour and stores the person in the next slot; after the second
-// person "&View Result" comes to the front, computes the compatibility and
-// hands over with resultComputed(). The Help and Donate menus and the two
+// every colour free). "&Next" hands the person in the fields to
+// modBiorhythm::enterPerson(), which checks and stores them, and shows what
+// came of it; after the second person "&View Result" comes to the front,
+// computes the compatibility and hands over with resultComputed(). The Help and Donate menus and the two
 // link labels open the maker's pages through modHelp::OpenWebPage(); the
 // About entry is handed to the shell with aboutRequested(), and closing()
 // tells the shell the window goes away.
@@ -53,14 +53,11 @@ private:
     void cmdShowBioRythm_Click();
     void Picture1_Click();
 
-    bool validatePerson();
-    qint16 countColorClashes();
     qint32 swatchColor() const;
     void setSwatchColor(const QColor &color);
     void showEnteredCounts(int entered, int toEnter);
 
     modBiorhythm::SharedState &m_state;
-    qint16 m_colorClashCount = 0;
     QColor m_chooserColor = Qt::black;
 
     QWidget *const m_client;

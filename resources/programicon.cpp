@@ -1,9 +1,9 @@
-#include "programicon.h"
+#include "resources/programicon.h"
 
 QIcon programIcon()
 {
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256})
+    for (const int size : {VOREL_ICON_SIZES})
         icon.addFile(QStringLiteral(":/icon-%1.png").arg(size), QSize(size, size));
     return icon;
 }

@@ -1,6 +1,6 @@
-#include "programidentity.h"
+#include "resources/programidentity.h"
 
-#include "programicon.h"
+#include "resources/programicon.h"
 
 #include <QGuiApplication>
 

@@ -1,26 +1,25 @@
-#include "frmabout.h"
+#include "shell/frmabout.h"
 
-#include "clicklabel.h"
-#include "formstyle.h"
-#include "modhelp.h"
-#include "programicon.h"
+#include "resources/programicon.h"
+#include "state/webpages.h"
+#include "ui/clicklabel.h"
+#include "ui/formstyle.h"
+#include "ui/look.h"
+#include "ui/modhelp.h"
+#include "ui/windowchrome.h"
 
 #include <QPushButton>
-#include <QScreen>
-#include <QStyle>
 
 using namespace formStyle;
+using look::verdana;
 
 namespace {
-
-const QColor titleBlue(0x00, 0x00, 0xFF);
-const QColor linkRed(0x7B, 0x21, 0x1C);
 
 void styleLink(ClickLabel *link, const QString &text, const QPoint &topLeft, const QString &pageKey)
 {
     link->setTextFormat(Qt::PlainText);
     link->setFont(verdana(8.25, false, true));
-    setForeground(link, linkRed);
+    setForeground(link, look::aboutLinkRed);
     link->setCursor(Qt::PointingHandCursor);
     link->move(topLeft);
     setAutoSizeCaption(link, text);
@@ -30,8 +29,7 @@ void styleLink(ClickLabel *link, const QString &text, const QPoint &topLeft, con
 } // namespace
 
 frmAbout::frmAbout(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent, windowChrome::fixedWindow(Qt::Dialog))
     , picIcon(named(new QLabel(this), "picIcon"))
     , Label2(named(new QLabel(this), "Label2"))
     , Label1(named(new QLabel(this), "Label1"))
@@ -53,7 +51,7 @@ frmAbout::frmAbout(QWidget *parent)
 
     Label2->setTextFormat(Qt::PlainText);
     Label2->setFont(verdana(14.25, true));
-    setForeground(Label2, titleBlue);
+    setForeground(Label2, look::aboutBlue);
     Label2->move(48, 19);
     setAutoSizeCaption(Label2, modHelp::windowCaption);
 
@@ -74,7 +72,7 @@ frmAbout::frmAbout(QWidget *parent)
                                 "online. Get this software fully branded for your website."),
                  QRect(8, 136, 459, 29));
     Label3->setFont(verdana(8.25, true));
-    setForeground(Label3, titleBlue);
+    setForeground(Label3, look::aboutBlue);
     placeWrapped(Label3, Label3->text(), QRect(8, 136, 459, 29));
 
     styleLink(lblCobrand, QStringLiteral("Click here for more details."), QPoint(310, 165),
@@ -89,6 +87,5 @@ frmAbout::frmAbout(QWidget *parent)
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
-    if (const QScreen *screen = this->screen())
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+    windowChrome::centreOnScreen(this);
 }

@@ -1,12 +1,15 @@
-#include "frmnagscreen2.h"
+#include "shell/frmnagscreen2.h"
 
-#include "clicklabel.h"
-#include "formstyle.h"
-#include "messagebox.h"
-#include "modhelp.h"
-#include "modtellafriend.h"
-#include "programicon.h"
-#include "twips.h"
+#include "resources/programicon.h"
+#include "shell/modtellafriend.h"
+#include "state/webpages.h"
+#include "ui/clicklabel.h"
+#include "ui/formstyle.h"
+#include "ui/look.h"
+#include "ui/messagebox.h"
+#include "ui/modhelp.h"
+#include "ui/twips.h"
+#include "ui/windowchrome.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -17,21 +20,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QScreen>
-#include <QStyle>
 
 #include <cmath>
 
-using modBiorhythm::twipsRect;
-using modBiorhythm::twipsToPixels;
 using namespace formStyle;
 using namespace modTellAFriend;
+using look::verdana;
 
 namespace {
-
-const QColor frameBlue(0x00, 0x00, 0x80);
-const QColor inviteBlue(0x00, 0x00, 0xC0);
-const QColor linkYellow(0xFF, 0xFF, 0x00);
 
 const QString initialMessage = yourMessage + QStringLiteral("\r\n");
 
@@ -51,8 +47,7 @@ const std::array<QString, 4> frmNagScreen2::promotionalTexts{
 };
 
 frmNagScreen2::frmNagScreen2(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QWidget(parent, windowChrome::fixedWindow(Qt::Window) | Qt::WindowStaysOnTopHint)
     , picNagscreen2Icon(named(new QLabel(this), "picNagscreen2Icon"))
     , lblNagScreen2Caption(named(new QLabel(this), "lblNagScreen2Caption"))
     , Label2(named(new QLabel(this), "Label2"))
@@ -81,7 +76,7 @@ frmNagScreen2::frmNagScreen2(QWidget *parent)
 
     // Narrowed a little, like the link below: the fallback for the designed
     // font is wider, and the title must stay clear of the panel on the right.
-    QFont captionFont = designFont(QStringLiteral("MS Sans Serif"), 18);
+    QFont captionFont = look::msSansSerif(18);
     captionFont.setStretch(QFont::SemiCondensed);
     lblNagScreen2Caption->setFont(captionFont);
     lblNagScreen2Caption->move(twipsToPixels(1080), twipsToPixels(240));
@@ -92,12 +87,12 @@ frmNagScreen2::frmNagScreen2(QWidget *parent)
     Check1->setText(QStringLiteral("Visit Halvex Softwares now for more programs"));
     Check1->setGeometry(twipsRect(30, 2040, 7185, 555));
     Check1->setFont(verdana(14.25));
-    setForeground(Check1, inviteBlue);
+    setForeground(Check1, look::inviteBlue);
     Check1->setCursor(Qt::PointingHandCursor);
 
     placeButton(cmdClose, QStringLiteral("E&xit"), twipsRect(6000, 2760, 1245, 375));
 
-    styleFrame(Frame2, QStringLiteral("Refer A Friend"), twipsRect(120, 3240, 7065, 1455), frameBlue,
+    styleFrame(Frame2, QStringLiteral("Refer A Friend"), twipsRect(120, 3240, 7065, 1455), look::exitFrameBlue,
                verdana(9.75, true));
     const std::pair<QLineEdit *, QRect> boxes[] = {
         {txtName, twipsRect(85, 360, 3375, 285)},
@@ -124,7 +119,7 @@ frmNagScreen2::frmNagScreen2(QWidget *parent)
     txtMessage->setAccessibleName(yourMessage);
     txtMessage->installEventFilter(this);
 
-    styleFrame(Frame6, QStringLiteral("Download Halvex Softwares"), twipsRect(7320, 120, 3735, 4575), frameBlue,
+    styleFrame(Frame6, QStringLiteral("Download Halvex Softwares"), twipsRect(7320, 120, 3735, 4575), look::exitFrameBlue,
                verdana(9.75, true));
     Label3->setFont(verdana(9));
     setForeground(Label3, Qt::white);
@@ -140,7 +135,7 @@ frmNagScreen2::frmNagScreen2(QWidget *parent)
     QFont goToHomeFont = verdana(9, true, true);
     goToHomeFont.setStretch(QFont::SemiCondensed);
     lblGoToHome->setFont(goToHomeFont);
-    setForeground(lblGoToHome, linkYellow);
+    setForeground(lblGoToHome, look::exitLinkYellow);
     lblGoToHome->setCursor(Qt::PointingHandCursor);
     lblGoToHome->move(twipsToPixels(75), twipsToPixels(4250));
     setAutoSizeCaption(lblGoToHome, QStringLiteral("Click Here To Visit Halvex Softwares"));
@@ -159,8 +154,7 @@ frmNagScreen2::frmNagScreen2(QWidget *parent)
     connect(cmdClose, &QPushButton::clicked, this, &frmNagScreen2::exitRequested);
     connect(cmdSubmit, &QPushButton::clicked, this, &frmNagScreen2::cmdSubmit_Click);
 
-    if (const QScreen *screen = this->screen())
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+    windowChrome::centreOnScreen(this);
     load();
 }
 

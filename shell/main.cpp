@@ -1,4 +1,4 @@
-#include "runprogram.h"
+#include "shell/runprogram.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
-#include "mainwindows.h"
+#include "shell/mainwindows.h"
 
-#include "frmabout.h"
+#include "shell/frmabout.h"
 
 #include <QApplication>
 

@@ -11,9 +11,9 @@
 // bringing up the exit window and emits ended(): the process leaves its event
 // loop with that code. The About window is modal over either main window.
 
-#include "frmatfirst.h"
-#include "frmbio.h"
-#include "frmnagscreen2.h"
+#include "chart/frmbio.h"
+#include "entry/frmatfirst.h"
+#include "shell/frmnagscreen2.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,56 +1,10 @@
-#include "modtellafriend.h"
+#include "shell/modtellafriend.h"
 
-#include "messagebox.h"
-#include "modhelp.h"
+#include "ui/messagebox.h"
 
 #include <QDesktopServices>
 
 namespace modTellAFriend {
-
-QString trimBlanks(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == QLatin1Char(' '))
-        ++first;
-    while (last > first && text[last - 1] == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
-
-std::optional<QString> submitProblem(const Referral &referral)
-{
-    if (referral.email == referral.friendEmail)
-        return QStringLiteral("Please Enter Distinct Email Addresses");
-    for (const QChar required : {QLatin1Char('@'), QLatin1Char('.')}) {
-        if (!referral.email.contains(required) || !referral.friendEmail.contains(required))
-            return QStringLiteral("Please Enter Proper Email Address");
-    }
-    return std::nullopt;
-}
-
-std::optional<QString> referralProblem(const Referral &referral)
-{
-    if (referral.name.isEmpty() || referral.name == yourName)
-        return QStringLiteral("Please Enter Your Name");
-    if (referral.message.isEmpty() || referral.message == yourMessage)
-        return QStringLiteral("Please Enter Your Message");
-    if (referral.friendName.isEmpty() || referral.friendName == friendsName)
-        return QStringLiteral("Please Enter Your Friend's Name");
-    return std::nullopt;
-}
-
-QUrl referralAddress(const Referral &referral)
-{
-    QByteArray address = modHelp::pageAddress(QStringLiteral("torv-refer-a-friend")).toEncoded();
-    const std::pair<const char *, QString> fields[] = {
-        {"&taf1=", referral.name},       {"&taf2=", referral.email},      {"&taf3=", referral.message},
-        {"&taf4=", referral.friendName}, {"&taf5=", referral.friendEmail}, {"&taf6=", modHelp::productFolderAddress},
-    };
-    for (const auto &[field, value] : fields)
-        address += field + QUrl::toPercentEncoding(value);
-    return QUrl::fromEncoded(address, QUrl::StrictMode);
-}
 
 void SendReferral(QWidget *parent, const Referral &referral)
 {

@@ -1,46 +1,12 @@
 #pragma once
-// The refer-a-friend request of the exit window.
-//
-// The window takes the five texts trimmed of blanks, checks the two e-mail
-// addresses (submitProblem) and hands over to SendReferral(), which checks the
-// rest and opens the request address in the browser. Each typed value goes
-// into the address percent-encoded, so that nothing typed can add, cut or
-// change a field of the request.
+// The refer-a-friend request of the exit window: its rules are in
+// state/referral.h; this sends it.
 
-#include <QString>
-#include <QUrl>
-
-#include <optional>
+#include "state/referral.h"
 
 class QWidget;
 
 namespace modTellAFriend {
-
-inline const QString yourName = QStringLiteral("Your Name");
-inline const QString yourEmail = QStringLiteral("Your Email Address");
-inline const QString yourMessage = QStringLiteral("Your Message");
-inline const QString friendsName = QStringLiteral("Friend's Name");
-inline const QString friendsEmail = QStringLiteral("Friend's Email Address");
-
-struct Referral
-{
-    QString name;
-    QString email;
-    QString message;
-    QString friendName;
-    QString friendEmail;
-};
-
-// The text without leading and trailing blanks (character 32); line breaks
-// and other white space stay.
-QString trimBlanks(const QString &text);
-
-// The first complaint about the two e-mail addresses, if any.
-std::optional<QString> submitProblem(const Referral &referral);
-// The first complaint about the name, the message and the friend's name, if any.
-std::optional<QString> referralProblem(const Referral &referral);
-
-QUrl referralAddress(const Referral &referral);
 
 // Reports the first complaint over `parent`, or opens the request.
 void SendReferral(QWidget *parent, const Referral &referral);

@@ -1,11 +1,11 @@
-#include "runprogram.h"
+#include "shell/runprogram.h"
 
-#include "instancelock.h"
-#include "mainwindows.h"
-#include "modbiorhythm.h"
-#include "programidentity.h"
-#include "settingsfile.h"
-#include "startprogram.h"
+#include "files/instancelock.h"
+#include "files/settingsfile.h"
+#include "resources/programidentity.h"
+#include "shell/mainwindows.h"
+#include "shell/startprogram.h"
+#include "state/modbiorhythm.h"
 
 #include <QApplication>
 #include <QFileInfo>

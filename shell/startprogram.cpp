@@ -1,9 +1,9 @@
-#include "startprogram.h"
+#include "shell/startprogram.h"
 
-#include "instancelock.h"
-#include "mainwindows.h"
-#include "messagebox.h"
-#include "updatereminder.h"
+#include "files/instancelock.h"
+#include "shell/mainwindows.h"
+#include "shell/updatereminder.h"
+#include "ui/messagebox.h"
 
 bool StartProgram(MainWindows &windows, InstanceLock &instanceLock, SettingsFile &settings, const QDate &today)
 {

@@ -1,7 +1,7 @@
-#include "compatibility.h"
+#include "state/compatibility.h"
 
-#include "modbiorhythm.h"
-#include "valuetypes.h"
+#include "state/modbiorhythm.h"
+#include "state/valuetypes.h"
 
 #include <cmath>
 #include <cstdlib>

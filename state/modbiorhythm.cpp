@@ -1,4 +1,4 @@
-#include "modbiorhythm.h"
+#include "state/modbiorhythm.h"
 
 namespace modBiorhythm {
 

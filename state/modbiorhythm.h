@@ -2,10 +2,11 @@
 // The shared state of the program: the only place where the windows meet.
 //
 // The entry window (frmAtFirst) starts a pass with startPass() and stores the
-// two persons with recordUsedColor() and storePerson(); View Result adds the
+// two persons through enterPerson() (personentry.h); View Result adds the
 // three compatibility percentages (compatibility.h); the chart window reads
 // the persons, records in currentView the cycle it shows, moves the report
-// dates, and clears the persons with clearPersons() when it goes away.
+// dates (daynavigation.h), and clears the persons with clearPersons() when
+// it goes away.
 // Nothing here is written to disk. One SharedState lives for the whole
 // process; the windows are handed a reference to it.
 //
@@ -52,6 +53,8 @@ struct SharedState
     void clearPersons();
 
     int slotBeingEntered() const { return personCount - personsToEnter; }
+    // The persons the chart shows: the first personCount slots.
+    int personsCharted() const { return qBound(0, static_cast<int>(personCount), personSlots); }
 };
 
 } // namespace modBiorhythm

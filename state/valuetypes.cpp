@@ -1,4 +1,4 @@
-#include "valuetypes.h"
+#include "state/valuetypes.h"
 
 #include <QColor>
 #include <QDate>

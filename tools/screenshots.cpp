@@ -4,13 +4,13 @@
 // The files are named after the window, with "@2x" and the like for scales
 // other than 1.
 
-#include "compatibility.h"
-#include "frmabout.h"
-#include "frmatfirst.h"
-#include "frmbio.h"
-#include "frmnagscreen2.h"
-#include "modbiorhythm.h"
-#include "valuetypes.h"
+#include "chart/frmbio.h"
+#include "entry/frmatfirst.h"
+#include "shell/frmabout.h"
+#include "shell/frmnagscreen2.h"
+#include "state/compatibility.h"
+#include "state/modbiorhythm.h"
+#include "state/valuetypes.h"
 
 #include <QApplication>
 #include <QDate>

@@ -2,7 +2,7 @@
 // built a second time with one line of text in it (PROBE_WITH_TEXT), which is
 // what makes a program load its fonts.
 
-#include "firstpaint.h"
+#include "startup/firstpaint.h"
 
 #include <QApplication>
 #include <QLabel>

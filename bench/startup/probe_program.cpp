@@ -1,7 +1,7 @@
 // The program itself, ended as soon as its entry window is first exposed.
 
-#include "firstpaint.h"
-#include "runprogram.h"
+#include "shell/runprogram.h"
+#include "startup/firstpaint.h"
 
 #include <QApplication>
 

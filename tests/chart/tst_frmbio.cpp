@@ -1,13 +1,16 @@
-#include "platformtraits.h"
-#include "chartcanvas.h"
-#include "compatibility.h"
-#include "cycleviews.h"
-#include "frmbio.h"
-#include "modalwatcher.h"
-#include "layoutchecks.h"
-#include "urlcatcher.h"
-#include "modbiorhythm.h"
-#include "valuetypes.h"
+#include "chart/chartcanvas.h"
+#include "chart/frmbio.h"
+#include "state/compatibility.h"
+#include "state/cycleviews.h"
+#include "state/modbiorhythm.h"
+#include "state/valuetypes.h"
+#include "support/children.h"
+#include "support/layoutchecks.h"
+#include "support/modalwatcher.h"
+#include "support/platformtraits.h"
+#include "support/samplepersons.h"
+#include "support/twips.h"
+#include "support/urlcatcher.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,8 +30,8 @@ using modBiorhythm::toDaySerial;
 
 namespace {
 
-const QRgb annColor = qRgb(0xC0, 0x00, 0x00);
-const QRgb bobColor = qRgb(0x00, 0x60, 0xC0);
+const QRgb annRgb = annColor.rgb();
+const QRgb bobRgb = bobColor.rgb();
 
 QString shortDate(const QDate &date)
 {
@@ -46,13 +49,7 @@ public:
                           const QDate &annBirth = QDate(1980, 5, 17), const QDate &bobBirth = QDate(1982, 1, 9),
                           const QString &annName = QStringLiteral("Ann"))
     {
-        state.startPass();
-        state.recordUsedColor(modBiorhythm::toColorValue(QColor(annColor)));
-        state.storePerson(annName, toDaySerial(annBirth), toDaySerial(annTarget),
-                          modBiorhythm::toColorValue(QColor(annColor)));
-        state.recordUsedColor(modBiorhythm::toColorValue(QColor(bobColor)));
-        state.storePerson(QStringLiteral("Bob"), toDaySerial(bobBirth), toDaySerial(bobTarget),
-                          modBiorhythm::toColorValue(QColor(bobColor)));
+        enterPersons(state, {{annName, annBirth, annTarget, annColor}, {bob.name, bobBirth, bobTarget, bobColor}});
         const auto captions = modBiorhythm::computeCompatibility(state);
         window = std::make_unique<frmBio>(state);
         window->setCompatibilityCaptions(QStringList(captions.begin(), captions.end()));
@@ -65,10 +62,7 @@ public:
     template <typename T = QWidget>
     T *get(const QString &name) const
     {
-        T *found = window->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
+        return childNamed<T>(window.get(), name);
     }
 
     QString text(const QString &label) const { return get<QLabel>(label)->text(); }
@@ -195,9 +189,6 @@ void TestChartWindow::controlPlaces_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("place");
-    const auto twips = [](int left, int top, int width, int height) {
-        return QRect(qRound(left / 15.0), qRound(top / 15.0), qRound(width / 15.0), qRound(height / 15.0));
-    };
     QTest::newRow("cmdPrevDay") << "cmdPrevDay" << twips(120, 300, 615, 375);
     QTest::newRow("cmdToday") << "cmdToday" << twips(5467, 120, 855, 375);
     QTest::newRow("cmdNextDay") << "cmdNextDay" << twips(11010, 300, 615, 375);
@@ -306,8 +297,8 @@ void TestChartWindow::legend()
         QCOMPARE(swatch->isVisibleTo(chart.window.get()), i < 2);
         QCOMPARE(name->isVisibleTo(chart.window.get()), i < 2);
     }
-    QCOMPARE(chart.get(QStringLiteral("Picture1(0)"))->palette().color(QPalette::Window).rgb(), annColor);
-    QCOMPARE(chart.get(QStringLiteral("Picture1(1)"))->palette().color(QPalette::Window).rgb(), bobColor);
+    QCOMPARE(chart.get(QStringLiteral("Picture1(0)"))->palette().color(QPalette::Window).rgb(), annRgb);
+    QCOMPARE(chart.get(QStringLiteral("Picture1(1)"))->palette().color(QPalette::Window).rgb(), bobRgb);
     QCOMPARE(chart.text(QStringLiteral("lblName(0)")), QStringLiteral("Ann"));
     QCOMPARE(chart.text(QStringLiteral("lblName(1)")), QStringLiteral("Bob"));
     QCOMPARE(chart.get(QStringLiteral("lblName(1)"))->toolTip(), QStringLiteral("Bob"));
@@ -329,8 +320,9 @@ void TestChartWindow::focusStartsOnTheViewShown()
     QVERIFY(activateForTest(chart.window.get()));
     QCOMPARE(QApplication::focusWidget(), chart.get(QStringLiteral("cmdPhysical")));
     const QList<double> before = chart.targets();
+    QSignalSpy clicked(chart.get<QPushButton>(QStringLiteral("cmdPhysical")), &QPushButton::clicked);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-    QTest::qWait(200); // a button's click comes a moment after its key
+    QTRY_COMPARE(clicked.count(), 1); // the key pressed the view's own button
     QCOMPARE(chart.targets(), before);
     QCOMPARE(chart.state.currentView, QStringLiteral("Physical"));
     QCOMPARE(chart.text(QStringLiteral("lblDate")), shortDate(QDate(2023, 3, 15)));
@@ -416,8 +408,8 @@ void TestChartWindow::laterPersonsDrawnOver()
     int bob = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            ann += image.pixel(x, y) == annColor;
-            bob += image.pixel(x, y) == bobColor;
+            ann += image.pixel(x, y) == annRgb;
+            bob += image.pixel(x, y) == bobRgb;
         }
     }
     QCOMPARE(ann, 0);
@@ -542,8 +534,8 @@ void TestChartWindow::picture()
     int bob = 0;
     for (int y = 0; y < shown.height(); ++y) {
         for (int x = 0; x < shown.width(); ++x) {
-            ann += shown.pixel(x, y) == annColor;
-            bob += shown.pixel(x, y) == bobColor;
+            ann += shown.pixel(x, y) == annRgb;
+            bob += shown.pixel(x, y) == bobRgb;
         }
     }
     QVERIFY(ann > 500);
@@ -578,7 +570,7 @@ void TestChartWindow::badDates()
         const QImage image = chart.picture();
         for (int x = 0; x < image.width(); ++x) {
             for (int y = 0; y < image.height(); ++y)
-                curve += image.pixel(x, y) == annColor || image.pixel(x, y) == bobColor;
+                curve += image.pixel(x, y) == annRgb || image.pixel(x, y) == bobRgb;
         }
         QVERIFY(curve > 1000);
     }

@@ -1,10 +1,12 @@
-#include "frmatfirst.h"
-#include "layoutchecks.h"
-#include "platformtraits.h"
-#include "modalwatcher.h"
-#include "urlcatcher.h"
-#include "modbiorhythm.h"
-#include "valuetypes.h"
+#include "entry/frmatfirst.h"
+#include "state/modbiorhythm.h"
+#include "state/valuetypes.h"
+#include "support/children.h"
+#include "support/layoutchecks.h"
+#include "support/modalwatcher.h"
+#include "support/platformtraits.h"
+#include "support/twips.h"
+#include "support/urlcatcher.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -35,20 +37,6 @@ const QString anotherColor = QStringLiteral("Choose Another Color");
 const QString limitShown =
     QStringLiteral("You Reach The Limit Of Selecting Members\nYou Cannot Accept Further Member");
 const QString selectOne = QStringLiteral("You Have To Select At Least 1 Person");
-
-template <typename T>
-T *child(const QObject *parent, const QString &name)
-{
-    T *found = parent->findChild<T *>(name);
-    if (!found)
-        qFatal("no child %s", qPrintable(name));
-    return found;
-}
-
-QRect twips(int left, int top, int width, int height)
-{
-    return QRect(qRound(left / 15.0), qRound(top / 15.0), qRound(width / 15.0), qRound(height / 15.0));
-}
 
 } // namespace
 
@@ -89,7 +77,7 @@ public:
     template <typename T = QWidget>
     T *get(const char *name) const
     {
-        return child<T>(window.get(), QLatin1String(name));
+        return childNamed<T>(window.get(), name);
     }
 
     QLineEdit *name() const { return get<QLineEdit>("txtVisitorName"); }
@@ -226,7 +214,7 @@ void TestEntryWindow::controlPlaces()
     QFETCH(QString, name);
     QFETCH(QRect, place);
     EntryFixture entry;
-    QWidget *control = child<QWidget>(entry.window.get(), name);
+    QWidget *control = childNamed<QWidget>(entry.window.get(), name);
     if (place.size().isEmpty()) {
         QCOMPARE(control->pos(), place.topLeft());
         return;
@@ -277,7 +265,7 @@ void TestEntryWindow::captions()
     QFETCH(QString, name);
     QFETCH(QString, caption);
     EntryFixture entry;
-    QObject *control = child<QObject>(entry.window.get(), name);
+    QObject *control = childNamed<QObject>(entry.window.get(), name);
     QCOMPARE(control->property("text").toString(), caption);
 }
 
@@ -708,7 +696,7 @@ void TestEntryWindow::links()
 
     UrlCatcher catcher;
     EntryFixture entry;
-    QObject *target = child<QObject>(entry.window.get(), control);
+    QObject *target = childNamed<QObject>(entry.window.get(), control);
     if (auto *action = qobject_cast<QAction *>(target))
         action->trigger();
     else

@@ -1,10 +1,10 @@
 // Compatibility of any two birth dates the date pickers allow, and of any
 // day difference.
 
-#include "compatibility.h"
 #include "fuzzcheck.h"
-#include "modbiorhythm.h"
-#include "valuetypes.h"
+#include "state/compatibility.h"
+#include "state/modbiorhythm.h"
+#include "state/valuetypes.h"
 
 #include <QDate>
 

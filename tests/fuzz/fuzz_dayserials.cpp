@@ -1,7 +1,7 @@
 // Day serials: any two numbers, any date.
 
 #include "fuzzcheck.h"
-#include "valuetypes.h"
+#include "state/valuetypes.h"
 
 #include <QColor>
 #include <QDate>

@@ -1,8 +1,8 @@
 // The grid's day numbers for any target day.
 
-#include "chartgrid.h"
 #include "fuzzcheck.h"
-#include "valuetypes.h"
+#include "state/chartgrid.h"
+#include "state/valuetypes.h"
 
 #include <QDate>
 

@@ -2,8 +2,8 @@
 // was given, in its place.
 
 #include "fuzzcheck.h"
-#include "modhelp.h"
-#include "modtellafriend.h"
+#include "state/referral.h"
+#include "state/webpages.h"
 
 #include <QUrlQuery>
 

@@ -1,7 +1,7 @@
 // The update reminder's decision for any stored texts and any today.
 
 #include "fuzzcheck.h"
-#include "updatereminder.h"
+#include "state/reminderrules.h"
 
 #include <QDate>
 

@@ -1,7 +1,7 @@
 // The scrambler for any text, and unscrambling of any stored text.
 
 #include "fuzzcheck.h"
-#include "updatereminder.h"
+#include "state/reminderrules.h"
 
 #include <QString>
 

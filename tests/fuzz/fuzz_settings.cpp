@@ -1,7 +1,7 @@
 // The settings text for any bytes in the file, and any value set in it.
 
+#include "files/settingsfile.h"
 #include "fuzzcheck.h"
-#include "settingsfile.h"
 
 #include <QByteArray>
 

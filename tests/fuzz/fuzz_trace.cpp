@@ -1,7 +1,7 @@
 // The curve of any cycle for any birth and target day on any canvas size.
 
-#include "cycletrace.h"
 #include "fuzzcheck.h"
+#include "state/cycletrace.h"
 
 #include <cmath>
 #include <fuzzer/FuzzedDataProvider.h>

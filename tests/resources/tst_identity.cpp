@@ -1,7 +1,7 @@
 // The names the program gives the desktop agree with its desktop entry, so
 // that the desktop matches its windows to the entry's name and icon.
 
-#include "programidentity.h"
+#include "resources/programidentity.h"
 
 #include <QFile>
 #include <QGuiApplication>

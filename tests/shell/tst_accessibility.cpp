@@ -1,13 +1,13 @@
 // Every control says what it is to assistive technology: its caption, or its
 // role where it has none.
 
-#include "frmabout.h"
-#include "frmatfirst.h"
-#include "frmbio.h"
-#include "frmnagscreen2.h"
-#include "modalwatcher.h"
-#include "modbiorhythm.h"
-#include "samplepersons.h"
+#include "chart/frmbio.h"
+#include "entry/frmatfirst.h"
+#include "shell/frmabout.h"
+#include "shell/frmnagscreen2.h"
+#include "state/modbiorhythm.h"
+#include "support/modalwatcher.h"
+#include "support/samplepersons.h"
 
 #include <QAccessible>
 #include <QColorDialog>

@@ -3,16 +3,16 @@
 // at the screen's resolution without gaps, and the designed colours under a
 // dark palette, the Fusion style and a large default font.
 
-#include "chartcanvas.h"
-#include "frmabout.h"
-#include "frmatfirst.h"
-#include "frmbio.h"
-#include "frmnagscreen2.h"
-#include "gridline.h"
-#include "layoutchecks.h"
-#include "modalwatcher.h"
-#include "modbiorhythm.h"
-#include "samplepersons.h"
+#include "chart/chartcanvas.h"
+#include "chart/frmbio.h"
+#include "chart/gridline.h"
+#include "entry/frmatfirst.h"
+#include "shell/frmabout.h"
+#include "shell/frmnagscreen2.h"
+#include "state/modbiorhythm.h"
+#include "support/layoutchecks.h"
+#include "support/modalwatcher.h"
+#include "support/samplepersons.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,8 +1,9 @@
-#include "frmnagscreen2.h"
-#include "layoutchecks.h"
-#include "platformtraits.h"
-#include "modalwatcher.h"
-#include "urlcatcher.h"
+#include "shell/frmnagscreen2.h"
+#include "support/children.h"
+#include "support/layoutchecks.h"
+#include "support/modalwatcher.h"
+#include "support/platformtraits.h"
+#include "support/urlcatcher.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSet>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -34,10 +36,7 @@ public:
     template <typename T = QWidget>
     T *get(const char *name) const
     {
-        T *found = window->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
+        return childNamed<T>(window.get(), name);
     }
 
     QLineEdit *box(const char *name) const { return get<QLineEdit>(name); }
@@ -103,8 +102,11 @@ void TestExitWindow::window()
     QCOMPARE(window->minimumSize(), window->maximumSize());
     QVERIFY(!window->windowIcon().isNull());
     QVERIFY(!exit.get<QLabel>("picNagscreen2Icon")->pixmap().isNull());
-    QVERIFY(frmNagScreen2::promotionalTexts.size() == 4);
+    // Four texts to pick from, each its own.
     const auto &texts = frmNagScreen2::promotionalTexts;
+    const QSet<QString> distinct(texts.begin(), texts.end());
+    QCOMPARE(distinct.size(), 4);
+    QVERIFY(!distinct.contains(QString()));
     QVERIFY(std::find(texts.begin(), texts.end(), exit.get<QLabel>("Label2")->text()) != texts.end());
     QCOMPARE(exit.get<QGroupBox>("Frame2")->title(), QStringLiteral("Refer A Friend"));
     QCOMPARE(exit.get<QGroupBox>("Frame6")->title(), QStringLiteral("Download Halvex Softwares"));

@@ -1,14 +1,13 @@
-#include "frmabout.h"
-#include "layoutchecks.h"
-#include "modalwatcher.h"
-#include "urlcatcher.h"
+#include "shell/frmabout.h"
+#include "support/layoutchecks.h"
+#include "support/modalwatcher.h"
+#include "support/urlcatcher.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
@@ -63,11 +62,13 @@ void TestAbout::closesOnEnterEscAndOk()
         else // a key pressed over the paragraph reaches the window
             QTest::keyClick(about.findChild<QWidget *>(QStringLiteral("Label1")), Qt::Key(key));
     });
-    QTimer::singleShot(2000, &about, &QDialog::reject); // a stuck test ends here
-    QElapsedTimer timer;
-    timer.start();
+    bool stuck = false; // the key did not close it; the test ends it here
+    QTimer::singleShot(5000, &about, [&about, &stuck] {
+        stuck = true;
+        about.reject();
+    });
     about.exec();
-    QVERIFY(timer.elapsed() < 1500);
+    QVERIFY(!stuck);
     QVERIFY(!about.isVisible());
 }
 

@@ -1,15 +1,17 @@
-#include "entrywizard.h"
-#include "frmatfirst.h"
-#include "frmbio.h"
-#include "frmnagscreen2.h"
-#include "instancelock.h"
-#include "mainwindows.h"
-#include "modalwatcher.h"
-#include "platformtraits.h"
-#include "modbiorhythm.h"
-#include "settingsfile.h"
-#include "startprogram.h"
-#include "updatereminder.h"
+#include "chart/frmbio.h"
+#include "entry/frmatfirst.h"
+#include "files/instancelock.h"
+#include "files/settingsfile.h"
+#include "shell/frmnagscreen2.h"
+#include "shell/mainwindows.h"
+#include "shell/startprogram.h"
+#include "shell/updatereminder.h"
+#include "state/modbiorhythm.h"
+#include "state/reminderrules.h"
+#include "support/entrywizard.h"
+#include "support/modalwatcher.h"
+#include "support/platformtraits.h"
+#include "support/remindervalues.h"
 
 #include <QAction>
 #include <QApplication>
@@ -305,8 +307,7 @@ void TestMainWindows::startShowsTheEntryWindow()
     QVERIFY(lock.isLocked());
     QVERIFY(windows.entry() && windows.entry()->isVisible());
     QCOMPARE(m_watcher.takeTexts(), QStringList()); // a first run asks nothing
-    const SettingsFile stored(m_dir.filePath(QStringLiteral("first.ini")));
-    QCOMPARE(modHelp::UnscrambleText(stored.value(QStringLiteral("Settings"), modHelp::ScrambleText(QStringLiteral("Duration")))),
+    QCOMPARE(storedReminderValue(m_dir.filePath(QStringLiteral("first.ini")), modHelp::durationName),
              QStringLiteral("2026-12-13"));
 }
 
@@ -339,14 +340,8 @@ void TestMainWindows::secondCopyIsRefused()
 void TestMainWindows::dueQuestionComesFirst()
 {
     const QString path = m_dir.filePath(QStringLiteral("due.ini"));
-    {
-        SettingsFile stored(path);
-        stored.setValue(QStringLiteral("Settings"), modHelp::ScrambleText(QStringLiteral("Duration")),
-                        modHelp::ScrambleText(QStringLiteral("2026-11-01")));
-        stored.setValue(QStringLiteral("Settings"), modHelp::ScrambleText(QStringLiteral("Install")),
-                        modHelp::ScrambleText(QStringLiteral("1")));
-        QVERIFY(stored.sync());
-    }
+    QVERIFY(storeReminderValue(path, modHelp::durationName, QStringLiteral("2026-11-01")));
+    QVERIFY(storeReminderValue(path, modHelp::installName, QStringLiteral("1")));
     modBiorhythm::SharedState state;
     MainWindows windows(state);
     InstanceLock lock({lockFolder(QStringLiteral("due"))});

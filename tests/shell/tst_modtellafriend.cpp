@@ -1,4 +1,4 @@
-#include "modtellafriend.h"
+#include "shell/modtellafriend.h"
 
 #include <QTest>
 #include <QUrlQuery>

@@ -5,7 +5,7 @@
 // file a test makes, and every file the program writes, is inside the test's
 // own temporary folders.
 
-#include "strangefiles.h"
+#include "support/strangefiles.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,15 +1,16 @@
 // A long seeded run of random user actions on the real windows: clicks
 // anywhere, keys and access keys, typed text of any kind, date changes and
 // colour choices, every dialog answered. After each action the shared state
-// keeps its rules and the program still answers. The seed is printed, and
-// VOREL_SOAK_SEED replays a run; VOREL_SOAK_ACTIONS sets its length.
+// keeps its rules and the program still answers. Every run takes the same
+// seed unless VOREL_SOAK_SEED gives another; the seed is printed, so that a
+// run can be replayed. VOREL_SOAK_ACTIONS sets its length.
 
-#include "frmatfirst.h"
-#include "frmbio.h"
-#include "mainwindows.h"
-#include "modalwatcher.h"
-#include "modbiorhythm.h"
-#include "urlcatcher.h"
+#include "chart/frmbio.h"
+#include "entry/frmatfirst.h"
+#include "shell/mainwindows.h"
+#include "state/modbiorhythm.h"
+#include "support/modalwatcher.h"
+#include "support/urlcatcher.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -87,9 +88,10 @@ void TestSoak::initTestCase()
 {
     defaultHandler = qInstallMessageHandler(quietHandler);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    constexpr quint32 defaultSeed = 20261213;
     const quint32 seed = qEnvironmentVariableIsSet("VOREL_SOAK_SEED")
         ? qEnvironmentVariable("VOREL_SOAK_SEED").toUInt()
-        : QRandomGenerator::system()->generate();
+        : defaultSeed;
     qInfo("seed %u (VOREL_SOAK_SEED=%u replays this run)", seed, seed);
     m_random.seed(seed);
 

@@ -1,7 +1,9 @@
-#include "modalwatcher.h"
-#include "settingsfile.h"
-#include "urlcatcher.h"
-#include "updatereminder.h"
+#include "files/settingsfile.h"
+#include "shell/updatereminder.h"
+#include "state/reminderrules.h"
+#include "support/modalwatcher.h"
+#include "support/remindervalues.h"
+#include "support/urlcatcher.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -65,15 +67,12 @@ void TestUpdateReminder::init()
 
 QString TestUpdateReminder::readStored(const QString &name)
 {
-    const SettingsFile settings(m_file);
-    return UnscrambleText(settings.value(QStringLiteral("Settings"), ScrambleText(name)));
+    return storedReminderValue(m_file, name);
 }
 
 void TestUpdateReminder::store(const QString &name, const QString &value)
 {
-    SettingsFile settings(m_file);
-    settings.setValue(QStringLiteral("Settings"), ScrambleText(name), ScrambleText(value));
-    QVERIFY(settings.sync());
+    QVERIFY(storeReminderValue(m_file, name, value));
 }
 
 void TestUpdateReminder::scramblerRoundTrip_data()
@@ -275,12 +274,7 @@ void TestUpdateReminder::unreadableInstallWritesNothing()
 
 void TestUpdateReminder::garbledDurationWritesNothing()
 {
-    {
-        SettingsFile settings(m_file);
-        settings.setValue(QStringLiteral("Settings"), ScrambleText(QStringLiteral("Duration")),
-                          QStringLiteral("%%garbled,stuff"));
-        QVERIFY(settings.sync());
-    }
+    QVERIFY(storeRawReminderValue(m_file, durationName, QStringLiteral("%%garbled,stuff")));
     ModalWatcher watcher;
     SettingsFile settings(m_file);
     RunUpdateReminder(settings, today);

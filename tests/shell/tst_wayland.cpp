@@ -5,17 +5,17 @@
 // compositor), from the entry window to the chart, back, and out through
 // the exit window.
 
-#include "entrywizard.h"
-#include "frmatfirst.h"
-#include "frmbio.h"
-#include "frmnagscreen2.h"
-#include "instancelock.h"
-#include "mainwindows.h"
-#include "modalwatcher.h"
-#include "modbiorhythm.h"
-#include "programidentity.h"
-#include "settingsfile.h"
-#include "startprogram.h"
+#include "chart/frmbio.h"
+#include "entry/frmatfirst.h"
+#include "files/instancelock.h"
+#include "files/settingsfile.h"
+#include "resources/programidentity.h"
+#include "shell/frmnagscreen2.h"
+#include "shell/mainwindows.h"
+#include "shell/startprogram.h"
+#include "state/modbiorhythm.h"
+#include "support/entrywizard.h"
+#include "support/modalwatcher.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -68,14 +68,16 @@ void TestWayland::programAnnouncesItself()
     program.start(QStringLiteral(VOREL_PROGRAM), QStringList());
     QVERIFY(program.waitForStarted());
     QString requests;
-    QTRY_VERIFY_WITH_TIMEOUT((requests += QString::fromUtf8(program.readAllStandardError()))
-                                 .contains(QLatin1String("xdg_toplevel")) && requests.contains(QLatin1String("wl_surface@"))
-                                 && requests.contains(QLatin1String(".commit()")) && requests.contains(QLatin1String("set_app_id")),
+    // Until the first window is committed with everything checked below.
+    const auto arrived = [&requests](const char *request) { return requests.contains(QLatin1String(request)); };
+    QTRY_VERIFY_WITH_TIMEOUT((requests += QString::fromUtf8(program.readAllStandardError()), true)
+                                 && arrived("xdg_toplevel") && arrived("wl_surface@") && arrived(".commit()")
+                                 && arrived("set_app_id(") && arrived("set_title(") && arrived("set_min_size(")
+                                 && arrived("set_max_size("),
                              10000);
-    QTest::qWait(500);
-    requests += QString::fromUtf8(program.readAllStandardError());
     program.terminate();
     QVERIFY(program.waitForFinished(10000));
+    requests += QString::fromUtf8(program.readAllStandardError());
 
     QVERIFY(requests.contains(QLatin1String("set_app_id(\"com.halvexsoftwares.VorelBiorhythm\")")));
     QVERIFY(requests.contains(QLatin1String("set_title(\"Vorel Biorhythm Compatibility v1.20\")")));

@@ -1,6 +1,6 @@
-#include "compatibility.h"
-#include "modbiorhythm.h"
-#include "valuetypes.h"
+#include "state/compatibility.h"
+#include "state/modbiorhythm.h"
+#include "state/valuetypes.h"
 
 #include <QColor>
 #include <QDate>

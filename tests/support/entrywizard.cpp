@@ -1,6 +1,6 @@
-#include "entrywizard.h"
+#include "support/entrywizard.h"
 
-#include "modalwatcher.h"
+#include "support/modalwatcher.h"
 
 #include <QColorDialog>
 #include <QDateEdit>

@@ -1,4 +1,4 @@
-#include "layoutchecks.h"
+#include "support/layoutchecks.h"
 
 #include <QLabel>
 

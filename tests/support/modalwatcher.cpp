@@ -1,4 +1,4 @@
-#include "modalwatcher.h"
+#include "support/modalwatcher.h"
 
 #include <QAbstractButton>
 #include <QApplication>

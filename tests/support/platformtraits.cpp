@@ -1,4 +1,4 @@
-#include "platformtraits.h"
+#include "support/platformtraits.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "strangefiles.h"
+#include "support/strangefiles.h"
 
 #include <QCryptographicHash>
 #include <QDir>

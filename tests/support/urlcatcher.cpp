@@ -1,4 +1,4 @@
-#include "urlcatcher.h"
+#include "support/urlcatcher.h"
 
 #include <QDesktopServices>
 

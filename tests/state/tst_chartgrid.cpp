@@ -1,5 +1,5 @@
-#include "chartgrid.h"
-#include "valuetypes.h"
+#include "state/chartgrid.h"
+#include "state/valuetypes.h"
 
 #include <QDate>
 #include <QTest>

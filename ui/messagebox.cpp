@@ -1,6 +1,6 @@
-#include "messagebox.h"
+#include "ui/messagebox.h"
 
-#include "modhelp.h"
+#include "state/webpages.h"
 
 #include <QRegularExpression>
 

@@ -1,13 +1,12 @@
 // The program's files on disk: what is read, what is written, and what is
 // left alone, with real files, links, FIFOs and folders.
 
-#include "instancelock.h"
-#include "ownfiles.h"
-#include "settingsfile.h"
-#include "strangefiles.h"
+#include "files/instancelock.h"
+#include "files/ownfiles.h"
+#include "files/settingsfile.h"
+#include "support/strangefiles.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -19,6 +18,20 @@
 using namespace ownFiles;
 
 namespace {
+
+// Bytes this process has had from read calls so far (Linux keeps count);
+// -1 when the count cannot be had.
+qint64 bytesReadSoFar()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar: "))
+            return line.mid(7).toLongLong();
+    }
+    return -1;
+}
 
 void writeFile(const QString &path, const QByteArray &contents)
 {
@@ -148,10 +161,10 @@ void TestOwnFiles::largeFilesAreNotRead()
     QVERIFY(huge.open(QIODevice::WriteOnly));
     QVERIFY(huge.resize(qint64(100) << 30)); // sparse: 100 GiB that take no room
     huge.close();
-    QElapsedTimer timer;
-    timer.start();
+    const qint64 readBefore = bytesReadSoFar();
     QCOMPARE(readOwnFile(path, 100), std::nullopt);
-    QVERIFY2(timer.elapsed() < 1000, "a huge file was read");
+    QVERIFY(readBefore >= 0);
+    QVERIFY2(bytesReadSoFar() - readBefore < 4096, "a huge file was read");
 }
 
 void TestOwnFiles::replacesOwnFilesWhole()

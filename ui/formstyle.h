@@ -1,13 +1,13 @@
 #pragma once
 // Helpers the windows share to build their controls in code: object names,
-// the designed fonts and colours, and labels that size or wrap to their text.
+// colours, frames, and labels that size or wrap to their text. The designed
+// colours and fonts themselves are in look.h.
 
 #include <QColor>
 #include <QFont>
 #include <QRect>
 #include <QString>
 
-class QAction;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -21,12 +21,6 @@ Widget *named(Widget *widget, const char *name)
 {
     widget->setObjectName(QLatin1String(name));
     return widget;
-}
-
-QFont designFont(const QString &family, double points, bool bold = false, bool underline = false);
-inline QFont verdana(double points, bool bold = false, bool underline = false)
-{
-    return designFont(QStringLiteral("Verdana"), points, bold, underline);
 }
 
 void setForeground(QWidget *widget, const QColor &color);
@@ -50,8 +44,5 @@ void styleFrame(QGroupBox *frame, const QString &title, const QRect &box, const 
 
 // A colour as its accessible text: "#RRGGBB".
 QString colorText(const QColor &color);
-
-// A menu entry that opens a page of the maker's site.
-QAction *addPageLink(QWidget *menu, const char *name, const QString &text, const QString &pageKey);
 
 } // namespace formStyle

@@ -5,7 +5,7 @@
 #include <QRect>
 #include <QtMath>
 
-namespace modBiorhythm {
+namespace formStyle {
 
 constexpr double twipsPerPixel = 15.0;
 
@@ -19,4 +19,4 @@ inline QRect twipsRect(double left, double top, double width, double height)
     return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
 }
 
-} // namespace modBiorhythm
+} // namespace formStyle

@@ -1,22 +1,10 @@
-#include "formstyle.h"
+#include "ui/formstyle.h"
 
-#include "modhelp.h"
-
-#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
 namespace formStyle {
-
-QFont designFont(const QString &family, double points, bool bold, bool underline)
-{
-    QFont font(family);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setUnderline(underline);
-    return font;
-}
 
 void setForeground(QWidget *widget, const QColor &color)
 {
@@ -75,14 +63,6 @@ void styleFrame(QGroupBox *frame, const QString &title, const QRect &box, const 
 QString colorText(const QColor &color)
 {
     return color.name(QColor::HexRgb).toUpper();
-}
-
-QAction *addPageLink(QWidget *menu, const char *name, const QString &text, const QString &pageKey)
-{
-    QAction *action = named(new QAction(text, menu), name);
-    menu->addAction(action);
-    QObject::connect(action, &QAction::triggered, action, [pageKey] { modHelp::OpenWebPage(pageKey); });
-    return action;
 }
 
 } // namespace formStyle

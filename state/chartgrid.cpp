@@ -1,6 +1,6 @@
-#include "chartgrid.h"
+#include "state/chartgrid.h"
 
-#include "valuetypes.h"
+#include "state/valuetypes.h"
 
 #include <QDate>
 #include <QtMath>

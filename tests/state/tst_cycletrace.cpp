@@ -1,4 +1,4 @@
-#include "cycletrace.h"
+#include "state/cycletrace.h"
 
 #include <QTest>
 

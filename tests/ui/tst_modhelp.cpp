@@ -1,7 +1,8 @@
-#include "messagebox.h"
-#include "modalwatcher.h"
-#include "urlcatcher.h"
-#include "modhelp.h"
+#include "state/webpages.h"
+#include "support/modalwatcher.h"
+#include "support/urlcatcher.h"
+#include "ui/messagebox.h"
+#include "ui/modhelp.h"
 
 #include <QDesktopServices>
 #include <QTest>

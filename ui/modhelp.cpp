@@ -1,13 +1,10 @@
-#include "modhelp.h"
+#include "ui/modhelp.h"
+
+#include "state/webpages.h"
 
 #include <QDesktopServices>
 
 namespace modHelp {
-
-QUrl pageAddress(const QString &pageKey)
-{
-    return QUrl(productFolderAddress + QStringLiteral("ssd.php?page=") + pageKey);
-}
 
 void OpenWebPage(const QString &pageKey)
 {

@@ -1,4 +1,4 @@
-#include "cycleviews.h"
+#include "state/cycleviews.h"
 
 namespace cycleViews {
 

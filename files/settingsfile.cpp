@@ -1,6 +1,6 @@
-#include "settingsfile.h"
+#include "files/settingsfile.h"
 
-#include "ownfiles.h"
+#include "files/ownfiles.h"
 
 #include <QDir>
 #include <QStandardPaths>

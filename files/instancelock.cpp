@@ -1,6 +1,6 @@
-#include "instancelock.h"
+#include "files/instancelock.h"
 
-#include "ownfiles.h"
+#include "files/ownfiles.h"
 
 #include <QDir>
 #include <QFile>

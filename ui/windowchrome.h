@@ -1,0 +1,27 @@
+#pragma once
+// What the window manager shows around the program's windows, and where
+// they first come up. Every window has a fixed size, so none of them can be
+// maximised or minimised: the title bar holds the system menu and the close
+// box alone.
+
+#include <Qt>
+
+class QWidget;
+
+namespace windowChrome {
+
+// Title, system menu and close box for a window of `kind` (Qt::Window,
+// Qt::Dialog).
+constexpr Qt::WindowFlags fixedWindow(Qt::WindowType kind)
+{
+    return kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowCloseButtonHint;
+}
+
+// In the middle of the screen's available area.
+void centreOnScreen(QWidget *window);
+
+// Centred across the screen's available area, at its top.
+void placeAtTop(QWidget *window);
+
+} // namespace windowChrome
