@@ -3,6 +3,7 @@
 #include "state/cycletrace.h"
 #include "state/modbiorhythm.h"
 #include "state/valuetypes.h"
+#include "support/samplepersons.h"
 
 #include <QApplication>
 #include <QDate>
@@ -75,11 +76,7 @@ void BenchChart::view()
 void BenchChart::navigationClick()
 {
     modBiorhythm::SharedState state;
-    state.startPass();
-    state.storePerson(QStringLiteral("Ann"), modBiorhythm::toDaySerial(QDate(1980, 5, 17)),
-                      modBiorhythm::toDaySerial(QDate(2023, 3, 15)), 0x0000C0);
-    state.storePerson(QStringLiteral("Bob"), modBiorhythm::toDaySerial(QDate(1982, 1, 9)),
-                      modBiorhythm::toDaySerial(QDate(2023, 3, 15)), 0xC06000);
+    enterSamplePersons(state);
     frmBio chart(state);
     chart.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chart));

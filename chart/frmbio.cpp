@@ -128,7 +128,8 @@ frmBio::frmBio(modBiorhythm::SharedState &state, QWidget *parent)
     styleLabel(lblDate, look::highlightYellow, rangeFont)->setAlignment(Qt::AlignCenter);
     lblDate->move(twipsToPixels(5460), twipsToPixels(465));
     setAutoSizeCaption(lblDate, QStringLiteral("1/4/99"));
-    styleLabel(lblCompatibilityType, look::titleOrange, verdana(9, true))->move(twipsToPixels(1920), twipsToPixels(210));
+    styleLabel(lblCompatibilityType, look::titleOrange, verdana(9, true))
+        ->move(twipsToPixels(1920), twipsToPixels(210));
     setAutoSizeCaption(lblCompatibilityType, QStringLiteral("Physical Compatibility"));
 
     picBiorhythm->setGeometry(twipsRect(120, 750, 11505, 3735));
@@ -177,7 +178,8 @@ frmBio::frmBio(modBiorhythm::SharedState &state, QWidget *parent)
         Picture1[i]->setGeometry(twipsRect(240 + column, 960 + row, 400, 200));
         Picture1[i]->setAutoFillBackground(true);
         Picture1[i]->hide();
-        styleLabel(lblName[i], look::highlightYellow, verdana(6.75))->setGeometry(twipsRect(720 + column, 975 + row, 1425, 180));
+        styleLabel(lblName[i], look::highlightYellow, verdana(6.75))
+            ->setGeometry(twipsRect(720 + column, 975 + row, 1425, 180));
         lblName[i]->hide();
     }
     for (size_t i = 0; i < lblPercentage.size(); ++i) {

@@ -119,8 +119,8 @@ frmNagScreen2::frmNagScreen2(QWidget *parent)
     txtMessage->setAccessibleName(yourMessage);
     txtMessage->installEventFilter(this);
 
-    styleFrame(Frame6, QStringLiteral("Download Halvex Softwares"), twipsRect(7320, 120, 3735, 4575), look::exitFrameBlue,
-               verdana(9.75, true));
+    styleFrame(Frame6, QStringLiteral("Download Halvex Softwares"), twipsRect(7320, 120, 3735, 4575),
+               look::exitFrameBlue, verdana(9.75, true));
     Label3->setFont(verdana(9));
     setForeground(Label3, Qt::white);
     placeWrapped(Label3,

@@ -1,11 +1,14 @@
 #include "state/cycleviews.h"
 
+#include "state/compatibility.h"
+
 namespace cycleViews {
 
 const CycleView &physical()
 {
     static const CycleView view{
-        QStringLiteral("Physical"), 23, QStringLiteral("Physical:"), QStringLiteral("Physical Compatibility"),
+        QStringLiteral("Physical"), modBiorhythm::physicalPeriod, QStringLiteral("Physical:"),
+        QStringLiteral("Physical Compatibility"),
         QStringLiteral(
             "The Physical cycle is a good indicator of your body vitality, strength and generally tells you how "
             "healthy you really are. If this cycle crosses the midline, it means you are going through a critical "
@@ -19,7 +22,8 @@ const CycleView &physical()
 const CycleView &emotional()
 {
     static const CycleView view{
-        QStringLiteral("Emotional"), 28, QStringLiteral("Emotional:"), QStringLiteral("Emotional Compatibility"),
+        QStringLiteral("Emotional"), modBiorhythm::emotionalPeriod, QStringLiteral("Emotional:"),
+        QStringLiteral("Emotional Compatibility"),
         QStringLiteral(
             "Your Emotional cycle is basically an indicator of your mental stability and positive outlook on life. "
             "This cycle tracks your inner sentimentality and emotions, and denotes how well you can relate to "
@@ -33,7 +37,7 @@ const CycleView &emotional()
 const CycleView &intellectual()
 {
     static const CycleView view{
-        QStringLiteral("Intellectual"), 33, QStringLiteral("Intellectual:"),
+        QStringLiteral("Intellectual"), modBiorhythm::intellectualPeriod, QStringLiteral("Intellectual:"),
         QStringLiteral("Intellectual Compatibility"),
         QStringLiteral(
             "The Intellectual cycle represents your analytic, verbal, symbolic as well as creative abilities in "
