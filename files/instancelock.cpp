@@ -12,12 +12,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
+using ownFiles::isOwnRegularFile;
 
-bool isOwnRegularFile(const struct stat &info)
-{
-    return S_ISREG(info.st_mode) && info.st_uid == ::geteuid();
-}
+namespace {
 
 bool sameFile(const struct stat &a, const struct stat &b)
 {

@@ -1,4 +1,4 @@
-#include "ownfiles.h"
+#include "files/ownfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,12 +10,12 @@
 
 namespace ownFiles {
 
-namespace {
-
 bool isOwnRegularFile(const struct stat &info)
 {
     return S_ISREG(info.st_mode) && info.st_uid == ::geteuid();
 }
+
+namespace {
 
 // Nothing there, or a regular file of the user's own.
 bool mayReplace(const QByteArray &path)

@@ -13,7 +13,13 @@
 
 #include <optional>
 
+struct stat;
+
 namespace ownFiles {
+
+// A regular file (not a link, FIFO, device or folder) that belongs to the
+// account the program runs as.
+bool isOwnRegularFile(const struct stat &info);
 
 // What a regular file of the user's own at `path` holds, or an empty text
 // when there is nothing at `path`. Nothing when there is something else, or

@@ -1,5 +1,6 @@
 #include "support/entrywizard.h"
 
+#include "support/children.h"
 #include "support/modalwatcher.h"
 
 #include <QColorDialog>
@@ -12,14 +13,14 @@
 void enterPersonThroughTheWindow(QWidget *entry, ModalWatcher &watcher, const QString &name, const QDate &birth,
                                  const QColor &color)
 {
-    entry->findChild<QLineEdit *>(QStringLiteral("txtVisitorName"))->setText(name);
-    entry->findChild<QDateEdit *>(QStringLiteral("dtpDob"))->setDate(birth);
-    QTest::mouseClick(entry->findChild<QRadioButton *>(QStringLiteral("optMale")), Qt::LeftButton);
+    childNamed<QLineEdit>(entry, "txtVisitorName")->setText(name);
+    childNamed<QDateEdit>(entry, "dtpDob")->setDate(birth);
+    QTest::mouseClick(childNamed<QRadioButton>(entry, "optMale"), Qt::LeftButton);
     watcher.dialogHandler = [color](QDialog *dialog) {
         qobject_cast<QColorDialog *>(dialog)->setCurrentColor(color);
         dialog->accept();
     };
-    QTest::mouseClick(entry->findChild<QWidget *>(QStringLiteral("Picture1")), Qt::LeftButton);
+    QTest::mouseClick(childNamed<QWidget>(entry, "Picture1"), Qt::LeftButton);
     watcher.dialogHandler = nullptr;
-    QTest::mouseClick(entry->findChild<QPushButton *>(QStringLiteral("cmdSubmit")), Qt::LeftButton);
+    QTest::mouseClick(childNamed<QPushButton>(entry, "cmdSubmit"), Qt::LeftButton);
 }
