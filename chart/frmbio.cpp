@@ -1,9 +1,12 @@
 #include "chart/frmbio.h"
 
 #include "chart/chartcanvas.h"
+#include "chart/chartexport.h"
 #include "chart/gridline.h"
 #include "resources/programicon.h"
+#include "state/chartfile.h"
 #include "state/chartgrid.h"
+#include "state/chartsheet.h"
 #include "state/cycletrace.h"
 #include "state/cycleviews.h"
 #include "state/daynavigation.h"
@@ -13,18 +16,26 @@
 #include "ui/formstyle.h"
 #include "ui/helpmenu.h"
 #include "ui/look.h"
+#include "ui/messagebox.h"
 #include "ui/twips.h"
 #include "ui/windowchrome.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDate>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStandardPaths>
 
 #include <cmath>
 
@@ -106,6 +117,9 @@ frmBio::frmBio(modBiorhythm::SharedState &state, QWidget *parent)
     , Frame3(named(new QGroupBox(m_client), "Frame3"))
     , lblGreen(named(new QLabel(Frame3), "lblGreen"))
     , lblInfo(controlArray<QLabel, 2>(Frame3, "lblInfo"))
+    , m_copyChart(named(new QAction(QStringLiteral("Copy Chart"), this), "actCopyChart"))
+    , m_saveChart(named(new QAction(QStringLiteral("Save Chart As\u2026"), this), "actSaveChart"))
+    , m_printChart(named(new QAction(QStringLiteral("Print\u2026"), this), "actPrintChart"))
 {
     setObjectName(QStringLiteral("frmBio"));
     setWindowTitle(modHelp::windowCaption);
@@ -196,6 +210,7 @@ frmBio::frmBio(modBiorhythm::SharedState &state, QWidget *parent)
     placeWrapped(lblInfo[1], QString(), twipsRect(90, 660, 5835, 1800));
 
     buildMenus();
+    buildShareActions();
 
     connect(cmdPrevDay, &QPushButton::clicked, this, [this] { moveTargetDays(modBiorhythm::DayStep::Previous); });
     connect(cmdNextDay, &QPushButton::clicked, this, [this] { moveTargetDays(modBiorhythm::DayStep::Next); });
@@ -361,6 +376,107 @@ void frmBio::moveTargetDays(modBiorhythm::DayStep step)
     if (const CycleView *view = cycleViews::named(m_state.currentView))
         ShowCycleView(*view);
     PositionGrid();
+}
+
+void frmBio::buildShareActions()
+{
+    const std::pair<QAction *, QKeySequence::StandardKey> actions[] = {
+        {m_copyChart, QKeySequence::Copy}, {m_saveChart, QKeySequence::Save}, {m_printChart, QKeySequence::Print}};
+    for (const auto &[action, key] : actions) {
+        action->setShortcuts(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+    connect(m_copyChart, &QAction::triggered, this, &frmBio::copyChart);
+    connect(m_saveChart, &QAction::triggered, this, &frmBio::saveChart);
+    connect(m_printChart, &QAction::triggered, this, &frmBio::printChart);
+
+    picBiorhythm->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(picBiorhythm, &QWidget::customContextMenuRequested, this, &frmBio::showShareMenu);
+    // The canvas never has the focus, so the keyboard's ways to a context
+    // menu open it from anywhere in the window, at the canvas's centre.
+    for (const QKeySequence &keys : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+        auto *shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this,
+                [this] { showShareMenu(picBiorhythm->rect().center()); });
+    }
+}
+
+void frmBio::showShareMenu(const QPoint &canvasPosition)
+{
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("mnuChart"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addActions({m_copyChart, m_saveChart, m_printChart});
+    menu->popup(picBiorhythm->mapToGlobal(canvasPosition));
+}
+
+ChartSheet frmBio::sheet() const
+{
+    const CycleView *view = cycleViews::named(m_state.currentView);
+    return chartSheet(m_state, view ? *view : cycleViews::physical(), QLocale());
+}
+
+void frmBio::copyChart()
+{
+    QGuiApplication::clipboard()->setImage(chartExport::sheetImage(sheet()));
+}
+
+void frmBio::saveChart()
+{
+    const ChartSheet shown = sheet();
+    QStringList names;
+    for (const ChartSheet::Person &person : shown.persons)
+        names << person.name;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString offered = chartFile::defaultFileName(names, shown.viewName,
+                                                       modBiorhythm::fromDaySerial(shown.targetDay),
+                                                       chartFile::Format::Png);
+
+    // Opened on the folder from the start: left to itself, the dialog first
+    // visits the folder it last showed, whatever that held.
+    QFileDialog dialog(this, QStringLiteral("Save Chart As"), QDir(folder).exists() ? folder : QDir::homePath());
+    dialog.setObjectName(QStringLiteral("dlgSaveChart"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const QStringList filters = {QStringLiteral("PNG image (*.png)"), QStringLiteral("SVG drawing (*.svg)"),
+                                 QStringLiteral("PDF document (*.pdf)")};
+    const chartFile::Format formats[] = {chartFile::Format::Png, chartFile::Format::Svg, chartFile::Format::Pdf};
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(chartFile::suffixOf(chartFile::Format::Png));
+    dialog.selectFile(offered);
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &filters, &formats](const QString &filter) {
+        const qsizetype index = filters.indexOf(filter);
+        if (index >= 0)
+            dialog.setDefaultSuffix(chartFile::suffixOf(formats[index]));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+
+    const QString path = dialog.selectedFiles().constFirst();
+    const qsizetype filter = filters.indexOf(dialog.selectedNameFilter());
+    const chartFile::Format format =
+        chartFile::formatOf(path).value_or(filter >= 0 ? formats[filter] : chartFile::Format::Png);
+    if (const auto problem = chartExport::saveSheet(shown, path, format)) {
+        modHelp::showMessage(this, QMessageBox::Critical,
+                             QStringLiteral("The chart could not be saved as \"%1\": %2")
+                                 .arg(QDir::toNativeSeparators(path), *problem));
+    }
+}
+
+void frmBio::printChart()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setDocName(QStringLiteral("Vorel Biorhythm Compatibility chart"));
+    QPrintDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("dlgPrintChart"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!chartExport::printSheet(sheet(), printer)) {
+        const QString where = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+        modHelp::showMessage(this, QMessageBox::Critical,
+                             QStringLiteral("The chart could not be printed on \"%1\".").arg(where));
+    }
 }
 
 void frmBio::clearPersons()

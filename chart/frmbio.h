@@ -10,6 +10,10 @@
 // with setCompatibilityCaptions(). Back and closing forget the persons;
 // where the program goes next is the shell's business (backRequested(),
 // closing()).
+//
+// The canvas's context menu and the window's Copy, Save and Print keys
+// share the chart as a page (chart/chartexport.h) made from the shared state:
+// copied to the clipboard, saved as PNG, SVG or PDF, or printed.
 
 #include "state/chartgrid.h"
 
@@ -19,9 +23,11 @@
 
 class ChartCanvas;
 class GridLine;
+class QAction;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+struct ChartSheet;
 struct CycleView;
 
 namespace modBiorhythm {
@@ -58,6 +64,13 @@ private:
     void cmdBack_Click();
     void clearPersons();
 
+    void buildShareActions();
+    void showShareMenu(const QPoint &canvasPosition);
+    ChartSheet sheet() const;
+    void copyChart();
+    void saveChart();
+    void printChart();
+
     modBiorhythm::SharedState &m_state;
 
     QWidget *const m_client;
@@ -87,4 +100,7 @@ private:
     QGroupBox *const Frame3;
     QLabel *const lblGreen;
     const std::array<QLabel *, 2> lblInfo;
+    QAction *const m_copyChart;
+    QAction *const m_saveChart;
+    QAction *const m_printChart;
 };

@@ -1,0 +1,316 @@
+#include "chart/chartexport.h"
+
+#include "state/chartgrid.h"
+#include "state/chartsheet.h"
+#include "state/cycletrace.h"
+
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QPageSize>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+namespace chartExport {
+
+namespace {
+
+constexpr qreal margin = 24;
+constexpr QRectF titleBox{margin, 12, 752, 28};
+constexpr QRectF dateRow{margin, 42, 752, 20};
+constexpr QRectF canvasBox{margin, 66, 752, 250};
+constexpr qreal legendTop = 330;
+constexpr qreal legendColumn = 376;
+constexpr qreal rowStep = 24;
+
+const QColor gridGrey(0xA0, 0xA0, 0xA0);
+const QColor textColor(Qt::black);
+
+// Fonts sized in sheet units, so that they scale with the sheet on any device.
+QFont sheetFont(const QString &family, qreal size, bool bold = false)
+{
+    QFont font(family);
+    font.setPixelSize(qRound(size));
+    font.setBold(bold);
+    return font;
+}
+
+QFont verdana(qreal size, bool bold = false)
+{
+    return sheetFont(QStringLiteral("Verdana"), size, bold);
+}
+
+QFont msSansSerif(qreal size, bool bold = false)
+{
+    return sheetFont(QStringLiteral("MS Sans Serif"), size, bold);
+}
+
+// Canvas units to sheet units.
+class CanvasMap
+{
+public:
+    explicit CanvasMap(const chartGrid::CanvasScale &scale)
+        : m_x(canvasBox.width() / scale.width)
+        , m_y(canvasBox.height() / scale.height)
+    {
+    }
+    QPointF operator()(double x, double y) const { return canvasBox.topLeft() + QPointF(x * m_x, y * m_y); }
+    QPointF operator()(const QPointF &p) const { return (*this)(p.x(), p.y()); }
+    qreal x(double x) const { return canvasBox.left() + x * m_x; }
+    qreal y(double y) const { return canvasBox.top() + y * m_y; }
+    qreal unitsX(double width) const { return width * m_x; }
+
+private:
+    qreal m_x;
+    qreal m_y;
+};
+
+void paintGrid(QPainter &painter, const ChartSheet &sheet, const chartGrid::CanvasScale &scale)
+{
+    const CanvasMap map(scale);
+    const QFont percentFont = verdana(11, true);
+    const QFontMetricsF percent(percentFont);
+    const auto extent = [&percent, &map, &scale](const QString &text) {
+        return chartGrid::TextExtent{percent.horizontalAdvance(text) / map.unitsX(1),
+                                     percent.height() / (canvasBox.height() / scale.height)};
+    };
+    const QString hundred = QStringLiteral("100%");
+    const QString zero = QStringLiteral("0%");
+    const chartGrid::GridPlaces places = chartGrid::gridPlaces(sheet.targetDay, scale, extent(hundred), extent(zero));
+
+    const auto vertical = [&](double x, qreal width, const QColor &color) {
+        painter.fillRect(QRectF(map.x(x) - width / 2, canvasBox.top(), width, canvasBox.height()), color);
+    };
+    for (int k = 0; k < chartGrid::linesPerSide; ++k) {
+        vertical(places.nextLineX[k], 1, gridGrey);
+        vertical(places.prevLineX[k], 1, gridGrey);
+    }
+    vertical(places.targetX, 2, Qt::black);
+    painter.fillRect(QRectF(canvasBox.left(), map.y(places.axisY) - 0.5, canvasBox.width(), 1), Qt::black);
+
+    painter.setPen(textColor);
+    painter.setFont(msSansSerif(11));
+    for (int k = 0; k < chartGrid::dayLabelsPerSide; ++k) {
+        const std::pair<const QPointF &, const std::optional<int> &> labels[] = {
+            {places.nextDayTopLeft[k], places.nextDay[k]}, {places.prevDayTopLeft[k], places.prevDay[k]}};
+        for (const auto &[topLeft, day] : labels) {
+            if (day)
+                painter.drawText(QRectF(map(topLeft), QSizeF(30, 16)), Qt::AlignLeft | Qt::AlignTop,
+                                 QString::number(*day));
+        }
+    }
+    painter.setFont(percentFont);
+    painter.drawText(QRectF(canvasBox.right() - 60, map.y(places.hundredTopLeft.y()), 56, 16),
+                     Qt::AlignRight | Qt::AlignTop, hundred);
+    painter.drawText(QRectF(canvasBox.right() - 60, map.y(places.axisY) + 2, 56, 16), Qt::AlignRight | Qt::AlignTop,
+                     zero);
+    painter.drawText(QRectF(canvasBox.right() - 60, canvasBox.bottom() - 18, 56, 16), Qt::AlignRight | Qt::AlignTop,
+                     QStringLiteral("-100%"));
+
+    painter.setFont(verdana(13, true));
+    painter.drawText(dateRow, Qt::AlignLeft | Qt::AlignVCenter, places.least);
+    painter.drawText(dateRow, Qt::AlignRight | Qt::AlignVCenter, places.most);
+}
+
+// Each arc of the tracer is a parabola through the midline at both ends and
+// the extreme between: exactly the quadratic curve whose control point lies
+// at the extreme's x, twice as far from the midline as the extreme. Its x
+// runs evenly with the curve's parameter, so the part over the canvas is the
+// same curve taken between two parameters (the control point of that part
+// is the curve's blossom at them). The curves are cut to the canvas here
+// rather than by a clip, which not every output keeps.
+QPainterPath curve(const ChartSheet::Person &person, int period, const chartGrid::CanvasScale &scale)
+{
+    const CanvasMap map(scale);
+    const double mid = scale.height / 2.0;
+    const double right = scale.width;
+    QPainterPath path;
+    cycleTrace::CycleArcs(person.daysLived, period, scale.width, scale.height, [&](const cycleTrace::Arc &arc) {
+        const QPointF p0(arc.vertexX - (arc.endX - arc.vertexX), mid);
+        const QPointF p1(arc.vertexX, 2 * arc.vertexY - mid);
+        const QPointF p2(arc.endX, mid);
+        const double span = p2.x() - p0.x();
+        const double from = qBound(0.0, (0.0 - p0.x()) / span, 1.0);
+        const double to = qBound(0.0, (right - p0.x()) / span, 1.0);
+        if (from >= to)
+            return;
+        const auto blossom = [&](double a, double b) {
+            return p0 * ((1 - a) * (1 - b)) + p1 * ((1 - a) * b + a * (1 - b)) + p2 * (a * b);
+        };
+        path.moveTo(map(blossom(from, from)));
+        path.quadTo(map(blossom(from, to)), map(blossom(to, to)));
+    });
+    return path;
+}
+
+void paintCurves(QPainter &painter, const ChartSheet &sheet, const chartGrid::CanvasScale &scale)
+{
+    painter.save();
+    painter.setClipRect(canvasBox);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    for (const ChartSheet::Person &person : sheet.persons) {
+        QPen pen(person.color, 1.0);
+        pen.setCapStyle(Qt::FlatCap);
+        painter.setPen(pen);
+        painter.drawPath(curve(person, sheet.period, scale));
+    }
+    painter.restore();
+}
+
+void paintLegend(QPainter &painter, const ChartSheet &sheet)
+{
+    const QFont nameFont = verdana(13, true);
+    const QFontMetricsF metrics(nameFont);
+    painter.setFont(nameFont);
+    for (int i = 0; i < sheet.persons.size(); ++i) {
+        const ChartSheet::Person &person = sheet.persons[i];
+        const QPointF topLeft(margin + (i % 2) * legendColumn, legendTop + (i / 2) * rowStep);
+        painter.fillRect(QRectF(topLeft + QPointF(0, 3), QSizeF(24, 12)), person.color);
+        painter.setPen(QColor(0x60, 0x60, 0x60));
+        painter.drawRect(QRectF(topLeft + QPointF(0, 3), QSizeF(24, 12)));
+        painter.setPen(person.color);
+        const qreal room = legendColumn - 40;
+        painter.drawText(QRectF(topLeft + QPointF(32, 0), QSizeF(room, 18)), Qt::AlignLeft | Qt::AlignVCenter,
+                         metrics.elidedText(person.name, Qt::ElideRight, room));
+    }
+}
+
+} // namespace
+
+QRectF canvasArea()
+{
+    return canvasBox;
+}
+
+void paintSheet(QPainter &painter, const ChartSheet &sheet)
+{
+    painter.save();
+    painter.fillRect(QRectF(QPointF(), sheetSize), Qt::white);
+    painter.setPen(textColor);
+    painter.setFont(verdana(20, true));
+    painter.drawText(titleBox, Qt::AlignLeft | Qt::AlignVCenter, sheet.title);
+    painter.setFont(verdana(13, true));
+    painter.drawText(dateRow, Qt::AlignHCenter | Qt::AlignVCenter, sheet.dateText);
+
+    const chartGrid::CanvasScale scale{28.0f, 23.474f, canvasBox.size().toSize()};
+    painter.fillRect(canvasBox, Qt::white);
+    paintGrid(painter, sheet, scale);
+    paintCurves(painter, sheet, scale);
+    // The frame lies just outside the canvas, as a window's sunken frame does.
+    const QRectF frame = canvasBox.adjusted(-1, -1, 1, 1);
+    for (const QRectF &side : {QRectF(frame.left(), frame.top(), frame.width(), 1),
+                               QRectF(frame.left(), canvasBox.bottom(), frame.width(), 1),
+                               QRectF(frame.left(), canvasBox.top(), 1, canvasBox.height()),
+                               QRectF(canvasBox.right(), canvasBox.top(), 1, canvasBox.height())})
+        painter.fillRect(side, gridGrey);
+
+    paintLegend(painter, sheet);
+    painter.setPen(textColor);
+    painter.setFont(verdana(14, true));
+    const qsizetype legendRows = qMax<qsizetype>(1, (sheet.persons.size() + 1) / 2);
+    const qreal captionsTop = legendTop + legendRows * rowStep + 12;
+    for (size_t i = 0; i < sheet.captions.size(); ++i) {
+        painter.drawText(QRectF(margin, captionsTop + i * rowStep, canvasBox.width(), 20),
+                         Qt::AlignLeft | Qt::AlignVCenter, sheet.captions[i]);
+    }
+    painter.restore();
+}
+
+QTransform fitToPage(const QRectF &page)
+{
+    const qreal scale = qMin(page.width() / sheetSize.width(), page.height() / sheetSize.height());
+    const QSizeF fitted = sheetSize * scale;
+    QTransform transform;
+    transform.translate(page.left() + (page.width() - fitted.width()) / 2,
+                        page.top() + (page.height() - fitted.height()) / 2);
+    transform.scale(scale, scale);
+    return transform;
+}
+
+QImage sheetImage(const ChartSheet &sheet, qreal scale)
+{
+    QImage image((sheetSize * scale).toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    paintSheet(painter, sheet);
+    return image;
+}
+
+bool writeSheet(const ChartSheet &sheet, chartFile::Format format, QIODevice &device)
+{
+    const QString title = sheet.title + QStringLiteral(", ") + sheet.dateText;
+    switch (format) {
+    case chartFile::Format::Png:
+        return sheetImage(sheet, 2.0).save(&device, "PNG");
+    case chartFile::Format::Svg: {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&device);
+        svg.setSize(sheetSize.toSize());
+        svg.setViewBox(QRectF(QPointF(), sheetSize));
+        svg.setTitle(title);
+        QPainter painter;
+        if (!painter.begin(&svg))
+            return false;
+        paintSheet(painter, sheet);
+        return painter.end();
+    }
+    case chartFile::Format::Pdf: {
+        QPdfWriter pdf(&device);
+        pdf.setTitle(title);
+        pdf.setCreator(QStringLiteral("Vorel Biorhythm Compatibility"));
+        pdf.setPageSize(QPageSize(sheetSize, QPageSize::Point, QString(), QPageSize::ExactMatch));
+        pdf.setPageMargins(QMarginsF());
+        pdf.setResolution(1200);
+        QPainter painter;
+        if (!painter.begin(&pdf))
+            return false;
+        painter.scale(pdf.resolution() / 72.0, pdf.resolution() / 72.0);
+        paintSheet(painter, sheet);
+        return painter.end();
+    }
+    }
+    return false;
+}
+
+std::optional<QString> saveSheet(const ChartSheet &sheet, const QString &path, chartFile::Format format)
+{
+    // Drawn in memory first, so that what reaches the disk can be counted:
+    // a write cut short (a full disk, a size limit) is not always reported
+    // as an error, and must not replace the file.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !writeSheet(sheet, format, buffer))
+        return QStringLiteral("the chart could not be drawn");
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
+        const QString reason = file.error() != QFileDevice::NoError
+            ? file.errorString()
+            : QStringLiteral("only part of it could be written (the disk may be full)");
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return std::nullopt;
+}
+
+bool printSheet(const ChartSheet &sheet, QPrinter &printer)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    const QRectF page(QPointF(), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    painter.setTransform(fitToPage(page));
+    paintSheet(painter, sheet);
+    return painter.end() && printer.printerState() != QPrinter::Error;
+}
+
+} // namespace chartExport

@@ -1,0 +1,651 @@
+// Sharing the chart: the page as PNG, SVG, PDF and print, each compared with
+// the chart canvas drawn at the same size; the window's menu, keys, file
+// dialog and error messages.
+
+#include "chart/chartcanvas.h"
+#include "chart/chartexport.h"
+#include "chart/frmbio.h"
+#include "state/chartsheet.h"
+#include "state/compatibility.h"
+#include "state/cycletrace.h"
+#include "state/cycleviews.h"
+#include "state/modbiorhythm.h"
+#include "support/children.h"
+#include "support/modalwatcher.h"
+#include "support/platformtraits.h"
+#include "support/samplepersons.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using chartFile::Format;
+
+Q_DECLARE_METATYPE(chartFile::Format)
+
+namespace {
+
+// The pixels of one person's curve: those clearly of that person's hue, so
+// that grey grid lines, black text and the faint edges of smoothed lines do
+// not count.
+QList<QPoint> curvePixels(const QImage &image, const QColor &color)
+{
+    QList<QPoint> points;
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) {
+            const int channels[] = {qRed(line[x]), qGreen(line[x]), qBlue(line[x])};
+            const int wanted[] = {color.red(), color.green(), color.blue()};
+            // The channel the colour is strongest in stands out from the others.
+            const int strongest = int(std::max_element(wanted, wanted + 3) - wanted);
+            int others = 0;
+            for (int c = 0; c < 3; ++c) {
+                if (c != strongest)
+                    others = std::max(others, channels[c]);
+            }
+            if (channels[strongest] - others > 40)
+                points << QPoint(x, y);
+        }
+    }
+    return points;
+}
+
+// The points of `from` that have no point of `to` within one pixel.
+int strayPixels(const QList<QPoint> &from, const QList<QPoint> &to, const QSize &size)
+{
+    std::vector<bool> inTo(size_t(size.width()) * size_t(size.height()));
+    for (const QPoint &p : to)
+        inTo[size_t(p.y()) * size_t(size.width()) + size_t(p.x())] = true;
+    const auto near = [&](const QPoint &p) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QPoint q = p + QPoint(dx, dy);
+                if (q.x() >= 0 && q.y() >= 0 && q.x() < size.width() && q.y() < size.height()
+                    && inTo[size_t(q.y()) * size_t(size.width()) + size_t(q.x())])
+                    return true;
+            }
+        }
+        return false;
+    };
+    return int(std::count_if(from.begin(), from.end(), [&](const QPoint &p) { return !near(p); }));
+}
+
+// The chart canvas of the window, at `size` pixels, showing the sheet's view.
+QImage canvasAt(const ChartSheet &sheet, const QSize &size)
+{
+    ChartCanvas canvas;
+    canvas.resize(size);
+    canvas.setScaleWidth(28.0f);
+    canvas.clear();
+    const chartGrid::CanvasScale scale = canvas.scale();
+    for (const ChartSheet::Person &person : sheet.persons) {
+        canvas.plot(person.color.rgb(), [&](const ChartCanvas::Plotter &plotter) {
+            cycleTrace::TraceCycle(person.daysLived, sheet.period, scale.width, scale.height, plotter);
+        });
+    }
+    return canvas.picture();
+}
+
+QByteArray run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        qWarning("%s failed: %s", qPrintable(program), process.readAllStandardError().constData());
+    return process.readAllStandardOutput();
+}
+
+QImage rasterisedPdf(const QString &file, int dpi)
+{
+    const QString prefix = file + QStringLiteral("-page");
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                                     QStringLiteral("-singlefile"), file, prefix});
+    return QImage(prefix + QStringLiteral(".png"));
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestChartExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void outputsMatchTheCanvas_data();
+    void outputsMatchTheCanvas();
+    void vectorsNotPixels();
+    void printedPageMatchesTheCanvas();
+    void printedPageIsFitted_data();
+    void printedPageIsFitted();
+    void savedFilesSayWhatTheyAre_data();
+    void savedFilesSayWhatTheyAre();
+    void failedSavesLeaveNothing_data();
+    void failedSavesLeaveNothing();
+
+    void menuOffersSharing_data();
+    void menuOffersSharing();
+    void copyPutsThePageOnTheClipboard();
+    void saveThroughTheWindow_data();
+    void saveThroughTheWindow();
+    void saveFailureIsReported();
+    void strangeNamesStayInTheFolder();
+    void printFailureIsReported();
+
+private:
+    ChartSheet sampleSheet(const CycleView &view) const;
+    QString print(const ChartSheet &sheet, const QPageSize &size, QPageLayout::Orientation orientation,
+                  const QMarginsF &margins, QPrinter &printer);
+
+    modBiorhythm::SharedState m_state;
+    QTemporaryDir m_dir;
+    int m_printed = 0;
+};
+
+void TestChartExport::initTestCase()
+{
+    // Qt's own file and print dialogs, which a test can fill in; the program
+    // takes the desktop's where there is one.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QVERIFY(m_dir.isValid());
+    enterSamplePersons(m_state);
+    modBiorhythm::computeCompatibility(m_state);
+}
+
+ChartSheet TestChartExport::sampleSheet(const CycleView &view) const
+{
+    return chartSheet(m_state, view, QLocale());
+}
+
+void TestChartExport::outputsMatchTheCanvas_data()
+{
+    QTest::addColumn<Format>("format");
+    QTest::addColumn<int>("view");
+    QTest::newRow("PNG, physical") << Format::Png << 0;
+    QTest::newRow("PNG, intellectual") << Format::Png << 2;
+    QTest::newRow("SVG, emotional") << Format::Svg << 1;
+    QTest::newRow("PDF, physical") << Format::Pdf << 0;
+    QTest::newRow("PDF, intellectual") << Format::Pdf << 2;
+}
+
+// Each output, made into pixels at its own size (the PNG at twice the
+// sheet's), holds each person's curve where the canvas of that size has it,
+// within a pixel either way; and the texts are there.
+void TestChartExport::outputsMatchTheCanvas()
+{
+    QFETCH(Format, format);
+    QFETCH(int, view);
+    const CycleView *views[] = {&cycleViews::physical(), &cycleViews::emotional(), &cycleViews::intellectual()};
+    const ChartSheet sheet = sampleSheet(*views[view]);
+    const QString path = m_dir.filePath(QStringLiteral("match.") + chartFile::suffixOf(format));
+    QCOMPARE(chartExport::saveSheet(sheet, path, format), std::nullopt);
+
+    QImage page;
+    qreal scale = 1;
+    switch (format) {
+    case Format::Png:
+        page = QImage(path);
+        scale = 2;
+        break;
+    case Format::Svg: {
+        QSvgRenderer renderer(path);
+        QVERIFY(renderer.isValid());
+        page = QImage(chartExport::sheetSize.toSize(), QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        renderer.render(&painter);
+        break;
+    }
+    case Format::Pdf: {
+        page = rasterisedPdf(path, 72);
+        const QString text = QString::fromUtf8(run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}));
+        QStringList wanted{sheet.title, sheet.dateText};
+        for (const ChartSheet::Person &person : sheet.persons)
+            wanted << person.name;
+        for (const QString &caption : sheet.captions)
+            wanted << caption;
+        for (const QString &piece : wanted)
+            QVERIFY2(text.contains(piece), qPrintable(piece + QStringLiteral(" not in: ") + text));
+        break;
+    }
+    }
+    QCOMPARE(page.size(), (chartExport::sheetSize * scale).toSize());
+
+    const QRect canvas = QRectF(chartExport::canvasArea().topLeft() * scale, chartExport::canvasArea().size() * scale)
+                             .toAlignedRect();
+    const QImage shown = canvasAt(sheet, canvas.size());
+    const QImage exported = page.copy(canvas);
+    for (const ChartSheet::Person &person : sheet.persons) {
+        const QList<QPoint> onScreen = curvePixels(shown, person.color);
+        const QList<QPoint> inFile = curvePixels(exported, person.color);
+        QVERIFY(onScreen.size() > canvas.width());
+        QVERIFY(inFile.size() > canvas.width());
+        QCOMPARE(strayPixels(onScreen, inFile, canvas.size()), 0);
+        QCOMPARE(strayPixels(inFile, onScreen, canvas.size()), 0);
+    }
+}
+
+// SVG and PDF carry the curves as paths, and no picture.
+void TestChartExport::vectorsNotPixels()
+{
+    const ChartSheet sheet = sampleSheet(cycleViews::emotional());
+    QBuffer svg;
+    QVERIFY(svg.open(QIODevice::WriteOnly));
+    QVERIFY(chartExport::writeSheet(sheet, Format::Svg, svg));
+    QVERIFY(svg.data().contains("<path"));
+    QVERIFY(!svg.data().contains("<image"));
+    for (const QString &piece : {sheet.title, sheet.persons[0].name, sheet.captions[2]})
+        QVERIFY2(svg.data().contains(piece.toUtf8()), qPrintable(piece));
+
+    QBuffer pdf;
+    QVERIFY(pdf.open(QIODevice::WriteOnly));
+    QVERIFY(chartExport::writeSheet(sheet, Format::Pdf, pdf));
+    QVERIFY(pdf.data().startsWith("%PDF"));
+    QVERIFY(!pdf.data().contains("/Subtype /Image"));
+}
+
+QString TestChartExport::print(const ChartSheet &sheet, const QPageSize &size, QPageLayout::Orientation orientation,
+                               const QMarginsF &margins, QPrinter &printer)
+{
+    const QString path = m_dir.filePath(QStringLiteral("printed-%1.pdf").arg(++m_printed));
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageSize(size);
+    printer.setPageOrientation(orientation);
+    printer.setPageMargins(margins, QPageLayout::Point);
+    return chartExport::printSheet(sheet, printer) ? path : QString();
+}
+
+// Printed through Qt Print Support into a PDF the size of the sheet: one
+// page, the texts, and the curves where the canvas of that size has them.
+void TestChartExport::printedPageMatchesTheCanvas()
+{
+    const ChartSheet sheet = sampleSheet(cycleViews::physical());
+    QPrinter printer(QPrinter::HighResolution);
+    const QString path = print(sheet, QPageSize(chartExport::sheetSize, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                               QPageLayout::Portrait, QMarginsF(), printer);
+    QVERIFY(!path.isEmpty());
+
+    const QString text = QString::fromUtf8(run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}));
+    for (const QString &piece : {sheet.title, sheet.dateText, sheet.persons[1].name, sheet.captions[0]})
+        QVERIFY2(text.contains(piece), qPrintable(piece));
+    QCOMPARE(text.count(QLatin1Char('\f')), 1); // one page
+
+    const QImage page = rasterisedPdf(path, 72);
+    QCOMPARE(page.size(), chartExport::sheetSize.toSize());
+    const QRect canvas = chartExport::canvasArea().toAlignedRect();
+    const QImage shown = canvasAt(sheet, canvas.size());
+    const QImage printed = page.copy(canvas);
+    for (const ChartSheet::Person &person : sheet.persons) {
+        const QList<QPoint> onScreen = curvePixels(shown, person.color);
+        const QList<QPoint> onPaper = curvePixels(printed, person.color);
+        QVERIFY(onPaper.size() > canvas.width());
+        QCOMPARE(strayPixels(onScreen, onPaper, canvas.size()), 0);
+        QCOMPARE(strayPixels(onPaper, onScreen, canvas.size()), 0);
+    }
+}
+
+void TestChartExport::printedPageIsFitted_data()
+{
+    QTest::addColumn<QPageSize>("size");
+    QTest::addColumn<QPageLayout::Orientation>("orientation");
+    QTest::newRow("A4 landscape") << QPageSize(QPageSize::A4) << QPageLayout::Landscape;
+    QTest::newRow("A4 portrait") << QPageSize(QPageSize::A4) << QPageLayout::Portrait;
+    QTest::newRow("Letter landscape") << QPageSize(QPageSize::Letter) << QPageLayout::Landscape;
+}
+
+// On a real page the sheet is as large as the printable area allows, in
+// either orientation, and centred in it: the canvas's frame is found where
+// the fit puts it.
+void TestChartExport::printedPageIsFitted()
+{
+    QFETCH(QPageSize, size);
+    QFETCH(QPageLayout::Orientation, orientation);
+    QPrinter printer(QPrinter::HighResolution);
+    const QString path = print(sampleSheet(cycleViews::emotional()), size, orientation, QMarginsF(36, 36, 36, 36),
+                               printer);
+    QVERIFY(!path.isEmpty());
+    const QImage page = rasterisedPdf(path, 72).convertToFormat(QImage::Format_RGB32);
+    const QRectF paint = printer.pageLayout().paintRect(QPageLayout::Point);
+    QCOMPARE(page.size(), printer.pageLayout().fullRect(QPageLayout::Point).size().toSize());
+
+    const QTransform fit = chartExport::fitToPage(QRectF(QPointF(), paint.size()))
+        * QTransform::fromTranslate(paint.left(), paint.top());
+    const QRectF sheetOnPage = fit.mapRect(QRectF(QPointF(), chartExport::sheetSize));
+    // As large as it fits, proportions kept, centred.
+    QVERIFY(qFuzzyCompare(sheetOnPage.width(), paint.width()) || qFuzzyCompare(sheetOnPage.height(), paint.height()));
+    QVERIFY(sheetOnPage.width() <= paint.width() + 0.01 && sheetOnPage.height() <= paint.height() + 0.01);
+    QVERIFY(qAbs(sheetOnPage.center().x() - paint.center().x()) < 0.01);
+    QVERIFY(qAbs(sheetOnPage.center().y() - paint.center().y()) < 0.01);
+
+    // The frame's top and left lines on the page: the longest grey runs.
+    const QRectF frame = fit.mapRect(chartExport::canvasArea());
+    const auto grey = [&page](int x, int y) {
+        const QRgb p = page.pixel(x, y);
+        return qAbs(qRed(p) - qGreen(p)) < 12 && qAbs(qGreen(p) - qBlue(p)) < 12 && qRed(p) > 110 && qRed(p) < 200;
+    };
+    int top = -1;
+    for (int y = 0; y < page.height() && top < 0; ++y) {
+        int run = 0;
+        for (int x = qRound(frame.left()) + 4; x < qRound(frame.right()) - 4; ++x)
+            run += grey(x, y);
+        if (run > frame.width() / 2)
+            top = y;
+    }
+    int left = -1;
+    for (int x = 0; x < page.width() && left < 0; ++x) {
+        int run = 0;
+        for (int y = qRound(frame.top()) + 4; y < qRound(frame.bottom()) - 4; ++y)
+            run += grey(x, y);
+        if (run > frame.height() / 2)
+            left = x;
+    }
+    QVERIFY2(qAbs(top - (frame.top() - 1)) <= 1.5, qPrintable(QStringLiteral("%1 %2").arg(top).arg(frame.top())));
+    QVERIFY2(qAbs(left - (frame.left() - 1)) <= 1.5, qPrintable(QStringLiteral("%1 %2").arg(left).arg(frame.left())));
+}
+
+void TestChartExport::savedFilesSayWhatTheyAre_data()
+{
+    QTest::addColumn<Format>("format");
+    QTest::addColumn<QByteArray>("magic");
+    QTest::newRow("PNG") << Format::Png << QByteArray("\x89PNG\r\n");
+    QTest::newRow("SVG") << Format::Svg << QByteArray("<?xml");
+    QTest::newRow("PDF") << Format::Pdf << QByteArray("%PDF-");
+}
+
+void TestChartExport::savedFilesSayWhatTheyAre()
+{
+    QFETCH(Format, format);
+    QFETCH(QByteArray, magic);
+    const QString path = m_dir.filePath(QStringLiteral("magic.") + chartFile::suffixOf(format));
+    QCOMPARE(chartExport::saveSheet(sampleSheet(cycleViews::physical()), path, format), std::nullopt);
+    QVERIFY(readAll(path).startsWith(magic));
+}
+
+void TestChartExport::failedSavesLeaveNothing_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<Format>("format");
+    QTest::newRow("folder nobody may write in") << "/proc/chart.png" << Format::Png;
+    QTest::newRow("read-only folder") << "read-only/chart.svg" << Format::Svg;
+    QTest::newRow("a folder at the name") << "folder" << Format::Pdf;
+    QTest::newRow("no room (PNG)") << "full/chart.png" << Format::Png;
+    QTest::newRow("no room (SVG)") << "full/chart.svg" << Format::Svg;
+    QTest::newRow("no room (PDF)") << "full/chart.pdf" << Format::Pdf;
+}
+
+// A save that fails says why, and leaves the folder as it was: no new file,
+// no temporary file, an earlier file of that name unharmed.
+void TestChartExport::failedSavesLeaveNothing()
+{
+    QFETCH(QString, where);
+    QFETCH(Format, format);
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QDir folder(scratch.path());
+    const QString path = where.startsWith(QLatin1Char('/')) ? where : folder.filePath(where);
+    const QString parent = QFileInfo(path).path();
+    QVERIFY(QDir().mkpath(parent));
+    if (where == QLatin1String("folder"))
+        QVERIFY(folder.mkdir(where));
+    const QByteArray earlier("an earlier chart");
+    if (where.startsWith(QLatin1String("full/"))) {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write(earlier) == earlier.size());
+    }
+    if (where.startsWith(QLatin1String("read-only/"))) {
+        if (::geteuid() == 0)
+            QSKIP("permissions do not hold for root; the row under /proc stands in");
+        QVERIFY(QFile::setPermissions(parent, QFile::ReadOwner | QFile::ExeOwner));
+    }
+    // What the folder holds (under /proc, what comes and goes is not ours).
+    const bool ours = parent.startsWith(scratch.path());
+    const auto entries = [&parent, ours] {
+        return ours ? QDir(parent).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden) : QStringList();
+    };
+    const QStringList before = entries();
+
+    std::optional<QString> problem;
+    if (where.startsWith(QLatin1String("full/"))) {
+        // A file may grow to 1 KiB only, as on a full disk; the signal that
+        // would end the process is ignored, as the program does.
+        rlimit limit{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+        const rlimit tight{1024, limit.rlim_max};
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+        problem = chartExport::saveSheet(sampleSheet(cycleViews::physical()), path, format);
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, previous);
+    } else {
+        problem = chartExport::saveSheet(sampleSheet(cycleViews::physical()), path, format);
+    }
+    QFile::setPermissions(parent, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QVERIFY(problem.has_value());
+    QVERIFY(!problem->isEmpty());
+    QCOMPARE(entries(), before);
+    QVERIFY(!QFileInfo::exists(path) || QFileInfo(path).isDir() || where.startsWith(QLatin1String("full/")));
+    if (where.startsWith(QLatin1String("full/")))
+        QCOMPARE(readAll(path), earlier);
+}
+
+void TestChartExport::menuOffersSharing_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("right click") << "click";
+    QTest::newRow("Menu key") << "menu";
+    QTest::newRow("Shift+F10") << "shift+f10";
+}
+
+void TestChartExport::menuOffersSharing()
+{
+    QFETCH(QString, how);
+    frmBio window(m_state);
+    window.show();
+    QVERIFY(activateForTest(&window));
+    auto *canvas = childNamed<QWidget>(&window, "picBiorhythm");
+    if (how == QLatin1String("click"))
+        QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, canvas->mapTo(&window, QPoint(100, 100)));
+    else if (how == QLatin1String("menu"))
+        QTest::keyClick(&window, Qt::Key_Menu);
+    else
+        QTest::keyClick(&window, Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QStringList entries;
+    for (const QAction *action : menu->actions())
+        entries << action->text() + QLatin1Char('|') + action->shortcut().toString();
+    QCOMPARE(entries, (QStringList{QStringLiteral("Copy Chart|") + QKeySequence(QKeySequence::Copy).toString(),
+                                   QStringLiteral("Save Chart As\u2026|") + QKeySequence(QKeySequence::Save).toString(),
+                                   QStringLiteral("Print\u2026|") + QKeySequence(QKeySequence::Print).toString()}));
+    menu->close();
+    // The menu bar stays as designed.
+    QStringList bar;
+    for (const QAction *action : window.menuBar()->actions())
+        bar << action->text();
+    QCOMPARE(bar, (QStringList{QStringLiteral("&File"), QStringLiteral("Help"), QStringLiteral("Donate")}));
+}
+
+void TestChartExport::copyPutsThePageOnTheClipboard()
+{
+    frmBio window(m_state);
+    window.show();
+    QVERIFY(activateForTest(&window));
+    QApplication::clipboard()->clear();
+    QTest::keySequence(&window, QKeySequence::Copy);
+    const QImage copied = QApplication::clipboard()->image();
+    QCOMPARE(copied.size(), (chartExport::sheetSize * 2).toSize());
+    QCOMPARE(copied.convertToFormat(QImage::Format_RGB32),
+             chartExport::sheetImage(sampleSheet(cycleViews::physical())).convertToFormat(QImage::Format_RGB32));
+}
+
+void TestChartExport::saveThroughTheWindow_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("magic");
+    QTest::newRow("offered name") << "" << 0 << "Ann and Bob - Physical - 2023-03-15.png" << QByteArray("\x89PNG");
+    QTest::newRow("SVG filter, no suffix") << "mine" << 1 << "mine.svg" << QByteArray("<?xml");
+    QTest::newRow("PDF filter, no suffix") << "mine" << 2 << "mine.pdf" << QByteArray("%PDF-");
+    QTest::newRow("suffix over filter") << "mine.pdf" << 0 << "mine.pdf" << QByteArray("%PDF-");
+}
+
+// Ctrl+S: the file dialog offers the persons, view and day in a name, and
+// the file is written in the format asked for.
+void TestChartExport::saveThroughTheWindow()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, filter);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, magic);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    ModalWatcher watcher;
+    QString offered;
+    watcher.dialogHandler = [&](QDialog *dialog) {
+        auto *files = qobject_cast<QFileDialog *>(dialog);
+        if (!files)
+            return dialog->reject();
+        offered = QFileInfo(files->selectedFiles().value(0)).fileName();
+        files->setDirectory(folder.path());
+        // The file type chosen as a person does, in its list.
+        auto *types = childNamed<QComboBox>(files, "fileTypeCombo");
+        QCOMPARE(types->currentIndex(), 0);
+        for (int i = 0; i < filter; ++i)
+            QTest::keyClick(types, Qt::Key_Down);
+        files->selectFile(typed.isEmpty() ? offered : typed);
+        static_cast<QDialog *>(files)->accept(); // as its Save button does
+    };
+    frmBio window(m_state);
+    window.show();
+    QVERIFY(activateForTest(&window));
+    QTest::keySequence(&window, QKeySequence::Save);
+    QCOMPARE(watcher.takeTexts(), QStringList());
+    QCOMPARE(offered, QStringLiteral("Ann and Bob - Physical - 2023-03-15.png"));
+    QVERIFY(readAll(QDir(folder.path()).filePath(written)).startsWith(magic));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{written});
+}
+
+// A save that fails says so, with the reason, and the window stays.
+void TestChartExport::saveFailureIsReported()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("chart.png"));
+    ModalWatcher watcher;
+    watcher.dialogHandler = [&folder, &path](QDialog *dialog) {
+        auto *files = qobject_cast<QFileDialog *>(dialog);
+        if (!files)
+            return dialog->reject();
+        files->setDirectory(folder.path());
+        files->selectFile(path);
+        static_cast<QDialog *>(files)->accept(); // as its Save button does
+    };
+    frmBio window(m_state);
+    window.show();
+    QVERIFY(activateForTest(&window));
+    // No file may grow past 1 KiB, as on a full disk.
+    rlimit limit{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit tight{1024, limit.rlim_max};
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+    QTest::keySequence(&window, QKeySequence::Save);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, previous);
+
+    const QString start = QStringLiteral("The chart could not be saved as \"%1\": ").arg(path);
+    const QStringList texts = watcher.takeTexts();
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts[0].startsWith(start) && texts[0].size() > start.size(), qPrintable(texts[0]));
+    QCOMPARE(watcher.messages[0].icon, QMessageBox::Critical);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    QVERIFY(window.isVisible());
+    QCOMPARE(m_state.currentView, QStringLiteral("Physical"));
+}
+
+// Names with path separators, control characters, right-to-left marks and
+// emoji: the offered name is one file in the folder chosen.
+void TestChartExport::strangeNamesStayInTheFolder()
+{
+    modBiorhythm::SharedState state;
+    enterPersons(state, {{QStringLiteral("../../evil/\u202Egnp.exe\u0001"), ann.birth, ann.report, ann.color},
+                         {QString::fromUtf8("\u05D3\u05D5\u05D3 \U0001F469\u200D\U0001F4BB"), bob.birth, bob.report,
+                          bob.color}});
+    modBiorhythm::computeCompatibility(state);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    ModalWatcher watcher;
+    watcher.dialogHandler = [&folder](QDialog *dialog) {
+        auto *files = qobject_cast<QFileDialog *>(dialog);
+        if (!files)
+            return dialog->reject();
+        const QString offered = QFileInfo(files->selectedFiles().value(0)).fileName();
+        files->setDirectory(folder.path());
+        files->selectFile(QDir(folder.path()).filePath(offered));
+        static_cast<QDialog *>(files)->accept(); // as its Save button does
+    };
+    frmBio window(state);
+    window.show();
+    QVERIFY(activateForTest(&window));
+    QTest::keySequence(&window, QKeySequence::Save);
+    QCOMPARE(watcher.takeTexts(), QStringList());
+    const QStringList files = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    QCOMPARE(files.size(), 1);
+    QVERIFY(QFileInfo(QDir(folder.path()).filePath(files[0])).isFile());
+    QVERIFY2(files[0].startsWith(QStringLiteral("_.._evil__gnp.exe_ and ")), qPrintable(files[0]));
+    QVERIFY(files[0].contains(QString::fromUtf8("\U0001F469\u200D\U0001F4BB")));
+}
+
+// A printer that cannot be written to: the message says so and the window stays.
+void TestChartExport::printFailureIsReported()
+{
+    ModalWatcher watcher;
+    watcher.dialogHandler = [](QDialog *dialog) {
+        auto *print = qobject_cast<QPrintDialog *>(dialog);
+        if (!print)
+            return dialog->reject();
+        print->printer()->setOutputFormat(QPrinter::PdfFormat);
+        print->printer()->setOutputFileName(QStringLiteral("/proc/chart.pdf"));
+        // Accepted as the dialog's own Print button would, without its
+        // settings taking the place of those just made.
+        print->done(QDialog::Accepted);
+    };
+    frmBio window(m_state);
+    window.show();
+    QVERIFY(activateForTest(&window));
+    QTest::keySequence(&window, QKeySequence::Print);
+    const QStringList texts = watcher.takeTexts();
+    QCOMPARE(texts, QStringList{QStringLiteral("The chart could not be printed on \"/proc/chart.pdf\".")});
+    QVERIFY(window.isVisible());
+}
+
+QTEST_MAIN(TestChartExport)
+#include "tst_chartexport.moc"
