@@ -1,11 +1,16 @@
 #include "chart/chartcanvas.h"
+#include "chart/chartexport.h"
 #include "chart/frmbio.h"
+#include "state/chartsheet.h"
+#include "state/compatibility.h"
 #include "state/cycletrace.h"
+#include "state/cycleviews.h"
 #include "state/modbiorhythm.h"
 #include "state/valuetypes.h"
 #include "support/samplepersons.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDate>
 #include <QPushButton>
 #include <QTest>
@@ -21,6 +26,8 @@ constexpr float H = 23.474f;
 
 } // namespace
 
+Q_DECLARE_METATYPE(chartFile::Format)
+
 class BenchChart : public QObject
 {
     Q_OBJECT
@@ -29,6 +36,8 @@ private slots:
     void rawFloor();
     void view();
     void navigationClick();
+    void exportSheet_data();
+    void exportSheet();
 };
 
 // The least a view can cost: clear a plain image of the canvas's size and
@@ -84,6 +93,31 @@ void BenchChart::navigationClick()
     QBENCHMARK {
         next->click();
         QApplication::processEvents();
+    }
+}
+
+// The chart shared as a page, written to memory: drawn, encoded, complete.
+void BenchChart::exportSheet_data()
+{
+    QTest::addColumn<chartFile::Format>("format");
+    QTest::newRow("PNG") << chartFile::Format::Png;
+    QTest::newRow("SVG") << chartFile::Format::Svg;
+    QTest::newRow("PDF") << chartFile::Format::Pdf;
+}
+
+void BenchChart::exportSheet()
+{
+    QFETCH(chartFile::Format, format);
+    modBiorhythm::SharedState state;
+    enterSamplePersons(state);
+    modBiorhythm::computeCompatibility(state);
+    const ChartSheet sheet = chartSheet(state, cycleViews::physical(), QLocale());
+    QBENCHMARK {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!chartExport::writeSheet(sheet, format, buffer))
+            QFAIL("the sheet was not written");
     }
 }
 

@@ -3,6 +3,7 @@
 #include "state/chartgrid.h"
 #include "state/chartsheet.h"
 #include "state/cycletrace.h"
+#include "state/webpages.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -13,6 +14,8 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <QSvgGenerator>
+
+#include <array>
 
 namespace chartExport {
 
@@ -179,6 +182,78 @@ void paintLegend(QPainter &painter, const ChartSheet &sheet)
     }
 }
 
+// A PNG file of an opaque picture, written here rather than by Qt's image
+// writer, which spends most of its time choosing a filter for each row: rows
+// go in unfiltered, deflated at zlib's fastest level, which on a page of
+// large white areas packs nearly as small in a fraction of the time.
+// `scale` pixels to the device-independent pixel go in as the resolution.
+quint32 crc32(const QByteArray &bytes)
+{
+    static const std::array<quint32, 256> table = [] {
+        std::array<quint32, 256> entries{};
+        for (quint32 n = 0; n < 256; ++n) {
+            quint32 c = n;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            entries[n] = c;
+        }
+        return entries;
+    }();
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes)
+        crc = table[(crc ^ static_cast<uchar>(byte)) & 0xFF] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFu;
+}
+
+void appendBigEndian(QByteArray &bytes, quint32 value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes.append(static_cast<char>((value >> shift) & 0xFF));
+}
+
+void appendChunk(QByteArray &png, const char *type, const QByteArray &data)
+{
+    appendBigEndian(png, static_cast<quint32>(data.size()));
+    const QByteArray typed = QByteArray(type, 4) + data;
+    png += typed;
+    appendBigEndian(png, crc32(typed));
+}
+
+QByteArray pngOf(const QImage &picture, qreal scale)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    const int width = image.width();
+    QByteArray rows;
+    rows.resize(static_cast<qsizetype>(image.height()) * (1 + 3 * width));
+    char *out = rows.data();
+    for (int y = 0; y < image.height(); ++y) {
+        *out++ = 0; // no filter
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            *out++ = static_cast<char>(qRed(line[x]));
+            *out++ = static_cast<char>(qGreen(line[x]));
+            *out++ = static_cast<char>(qBlue(line[x]));
+        }
+    }
+
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    QByteArray header;
+    appendBigEndian(header, static_cast<quint32>(width));
+    appendBigEndian(header, static_cast<quint32>(image.height()));
+    header += QByteArray("\x08\x02\x00\x00\x00", 5); // 8 bits, RGB, deflate, no filter, no interlace
+    appendChunk(png, "IHDR", header);
+    QByteArray resolution;
+    const quint32 pixelsPerMetre = static_cast<quint32>(qRound(96.0 * scale / 0.0254));
+    appendBigEndian(resolution, pixelsPerMetre);
+    appendBigEndian(resolution, pixelsPerMetre);
+    resolution += '\x01'; // per metre
+    appendChunk(png, "pHYs", resolution);
+    // qCompress puts the length in front of the zlib stream.
+    appendChunk(png, "IDAT", qCompress(rows, 1).mid(4));
+    appendChunk(png, "IEND", QByteArray());
+    return png;
+}
+
 } // namespace
 
 QRectF canvasArea()
@@ -217,6 +292,10 @@ void paintSheet(QPainter &painter, const ChartSheet &sheet)
         painter.drawText(QRectF(margin, captionsTop + i * rowStep, canvasBox.width(), 20),
                          Qt::AlignLeft | Qt::AlignVCenter, sheet.captions[i]);
     }
+    painter.setPen(QColor(0x70, 0x70, 0x70));
+    painter.setFont(verdana(11));
+    painter.drawText(QRectF(margin, sheetSize.height() - 32, canvasBox.width(), 20), Qt::AlignRight | Qt::AlignVCenter,
+                     modHelp::windowCaption);
     painter.restore();
 }
 
@@ -246,7 +325,10 @@ bool writeSheet(const ChartSheet &sheet, chartFile::Format format, QIODevice &de
     const QString title = sheet.title + QStringLiteral(", ") + sheet.dateText;
     switch (format) {
     case chartFile::Format::Png:
-        return sheetImage(sheet, 2.0).save(&device, "PNG");
+    {
+        const QByteArray png = pngOf(sheetImage(sheet, 2.0), 2.0);
+        return device.write(png) == png.size();
+    }
     case chartFile::Format::Svg: {
         QSvgGenerator svg;
         svg.setOutputDevice(&device);

@@ -1,14 +1,18 @@
 // Writes the README's screenshots: each of the four windows rendered
-// offscreen into a PNG, at the screen scale given (1 by default).
+// offscreen into a PNG, at the screen scale given (1 by default), and at
+// scale 1 the chart as the program saves it (chart-export.png).
 // Usage: vorel-screenshots OUTPUT_DIR [SCALE]
 // The files are named after the window, with "@2x" and the like for scales
 // other than 1.
 
+#include "chart/chartexport.h"
 #include "chart/frmbio.h"
 #include "entry/frmatfirst.h"
 #include "shell/frmabout.h"
 #include "shell/frmnagscreen2.h"
+#include "state/chartsheet.h"
 #include "state/compatibility.h"
+#include "state/cycleviews.h"
 #include "state/modbiorhythm.h"
 #include "state/valuetypes.h"
 
@@ -48,6 +52,14 @@ int main(int argc, char *argv[])
     frmBio chart(chartState);
     chart.setCompatibilityCaptions(QStringList(captions.begin(), captions.end()));
     save(chart, "chart");
+    // The same chart as "Save Chart As…" writes it.
+    if (suffix.isEmpty()) {
+        chartState.currentView = cycleViews::physical().name;
+        const auto problem = chartExport::saveSheet(chartSheet(chartState, cycleViews::physical(), QLocale()),
+                                                    output.filePath(QStringLiteral("chart-export.png")),
+                                                    chartFile::Format::Png);
+        saved = !problem && saved;
+    }
 
     frmAbout about;
     save(about, "about");

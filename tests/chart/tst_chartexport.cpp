@@ -128,6 +128,33 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Where the canvas's grey frame starts on a page that should show it about
+// `frame`: the first row and column with a grey run over half its length.
+QPoint frameCorner(const QImage &page, const QRectF &frame)
+{
+    const auto grey = [&page](int x, int y) {
+        const QRgb p = page.pixel(x, y);
+        return qAbs(qRed(p) - qGreen(p)) < 12 && qAbs(qGreen(p) - qBlue(p)) < 12 && qRed(p) > 110 && qRed(p) < 200;
+    };
+    int top = -1;
+    for (int y = 0; y < page.height() && top < 0; ++y) {
+        int run = 0;
+        for (int x = qRound(frame.left()) + 4; x < qRound(frame.right()) - 4; ++x)
+            run += grey(x, y);
+        if (run > frame.width() / 2)
+            top = y;
+    }
+    int left = -1;
+    for (int x = 0; x < page.width() && left < 0; ++x) {
+        int run = 0;
+        for (int y = qRound(frame.top()) + 4; y < qRound(frame.bottom()) - 4; ++y)
+            run += grey(x, y);
+        if (run > frame.height() / 2)
+            left = x;
+    }
+    return QPoint(left, top);
+}
+
 } // namespace
 
 class TestChartExport : public QObject
@@ -142,6 +169,7 @@ private slots:
     void printedPageMatchesTheCanvas();
     void printedPageIsFitted_data();
     void printedPageIsFitted();
+    void printedThroughACupsQueue();
     void savedFilesSayWhatTheyAre_data();
     void savedFilesSayWhatTheyAre();
     void failedSavesLeaveNothing_data();
@@ -150,6 +178,7 @@ private slots:
     void menuOffersSharing_data();
     void menuOffersSharing();
     void copyPutsThePageOnTheClipboard();
+    void copiedPageReachesOtherPrograms();
     void saveThroughTheWindow_data();
     void saveThroughTheWindow();
     void saveFailureIsReported();
@@ -343,30 +372,82 @@ void TestChartExport::printedPageIsFitted()
     QVERIFY(qAbs(sheetOnPage.center().x() - paint.center().x()) < 0.01);
     QVERIFY(qAbs(sheetOnPage.center().y() - paint.center().y()) < 0.01);
 
-    // The frame's top and left lines on the page: the longest grey runs.
+    // The frame's top and left lines on the page.
     const QRectF frame = fit.mapRect(chartExport::canvasArea());
-    const auto grey = [&page](int x, int y) {
-        const QRgb p = page.pixel(x, y);
-        return qAbs(qRed(p) - qGreen(p)) < 12 && qAbs(qGreen(p) - qBlue(p)) < 12 && qRed(p) > 110 && qRed(p) < 200;
-    };
-    int top = -1;
-    for (int y = 0; y < page.height() && top < 0; ++y) {
-        int run = 0;
-        for (int x = qRound(frame.left()) + 4; x < qRound(frame.right()) - 4; ++x)
-            run += grey(x, y);
-        if (run > frame.width() / 2)
-            top = y;
-    }
-    int left = -1;
-    for (int x = 0; x < page.width() && left < 0; ++x) {
-        int run = 0;
-        for (int y = qRound(frame.top()) + 4; y < qRound(frame.bottom()) - 4; ++y)
-            run += grey(x, y);
-        if (run > frame.height() / 2)
-            left = x;
-    }
+    const QPoint found = frameCorner(page, frame);
+    const int top = found.y();
+    const int left = found.x();
     QVERIFY2(qAbs(top - (frame.top() - 1)) <= 1.5, qPrintable(QStringLiteral("%1 %2").arg(top).arg(frame.top())));
     QVERIFY2(qAbs(left - (frame.left() - 1)) <= 1.5, qPrintable(QStringLiteral("%1 %2").arg(left).arg(frame.left())));
+}
+
+// Printed as a person prints: to a CUPS queue by its name, through the
+// spooler, its filters and the CUPS-PDF printer (tests/print/cups.sh). What
+// comes out is one page, the sheet fitted to A4 landscape with both curves.
+void TestChartExport::printedThroughACupsQueue()
+{
+    const QString queue = qEnvironmentVariable("VOREL_CUPS_PRINTER");
+    if (queue.isEmpty())
+        QSKIP("needs a CUPS server; runs as tst_chartexport_on_cups");
+    const QDir output(qEnvironmentVariable("VOREL_CUPS_OUTPUT"));
+    const ChartSheet sheet = sampleSheet(cycleViews::intellectual());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(queue);
+    QCOMPARE(printer.printerName(), queue);
+    QCOMPARE(printer.outputFormat(), QPrinter::NativeFormat);
+    const QString job = QStringLiteral("vorel-chart-%1").arg(QCoreApplication::applicationPid());
+    printer.setDocName(job);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QVERIFY(chartExport::printSheet(sheet, printer));
+
+    // CUPS-PDF names the file after the job and writes it last of all.
+    QString path;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            const QStringList found = output.entryList({job + QStringLiteral("*.pdf")}, QDir::Files);
+            path = found.isEmpty() ? QString() : output.filePath(found[0]);
+            return !path.isEmpty() && readAll(path).trimmed().endsWith("%%EOF");
+        }(),
+        60000);
+    // Taken out of the user's PDF folder into the test's own.
+    const QString printed = m_dir.filePath(QStringLiteral("cups.pdf"));
+    QVERIFY(QFile::copy(path, printed));
+    QVERIFY(QFile::remove(path));
+    const QString text = QString::fromUtf8(run(QStringLiteral("pdftotext"), {printed, QStringLiteral("-")}));
+    QImage page = rasterisedPdf(printed, 72).convertToFormat(QImage::Format_RGB32);
+    // CUPS-PDF makes its PDF from PostScript, which keeps the shapes of the
+    // letters but not which letters they are: the texts are checked in the
+    // PDF that Qt writes itself (outputsMatchTheCanvas).
+    QCOMPARE(text.count(QLatin1Char('\f')), 1);
+
+    // The paper is upright: a landscape page comes out turned a quarter,
+    // either way; turned back, it reads as sent.
+    const QSize landscape = QPageSize(QPageSize::A4).size(QPageSize::Point).transposed().toSize();
+    if (page.size() == landscape.transposed()) {
+        const QImage left = page.transformed(QTransform().rotate(-90));
+        const QImage right = page.transformed(QTransform().rotate(90));
+        // The title stands at the top left of the sheet: dark pixels there.
+        const auto inked = [](const QImage &image) {
+            int dark = 0;
+            for (int y = 0; y < image.height() / 8; ++y)
+                for (int x = 0; x < image.width() / 3; ++x)
+                    dark += qGray(image.pixel(x, y)) < 96;
+            return dark;
+        };
+        page = inked(left) > inked(right) ? left : right;
+    }
+    QCOMPARE(page.size(), landscape);
+    const QRectF paint = printer.pageLayout().paintRect(QPageLayout::Point);
+    const QTransform fit = chartExport::fitToPage(QRectF(QPointF(), paint.size()))
+        * QTransform::fromTranslate(paint.left(), paint.top());
+    const QRectF frame = fit.mapRect(chartExport::canvasArea());
+    const QPoint found = frameCorner(page, frame);
+    // The printer's filters may move the page by a point or two.
+    QVERIFY2(qAbs(found.y() - (frame.top() - 1)) <= 3, qPrintable(QStringLiteral("%1 %2").arg(found.y()).arg(frame.top())));
+    QVERIFY2(qAbs(found.x() - (frame.left() - 1)) <= 3, qPrintable(QStringLiteral("%1 %2").arg(found.x()).arg(frame.left())));
+    for (const ChartSheet::Person &person : sheet.persons)
+        QVERIFY(curvePixels(page.copy(frame.toRect()), person.color).size() > frame.width());
 }
 
 void TestChartExport::savedFilesSayWhatTheyAre_data()
@@ -383,8 +464,16 @@ void TestChartExport::savedFilesSayWhatTheyAre()
     QFETCH(Format, format);
     QFETCH(QByteArray, magic);
     const QString path = m_dir.filePath(QStringLiteral("magic.") + chartFile::suffixOf(format));
-    QCOMPARE(chartExport::saveSheet(sampleSheet(cycleViews::physical()), path, format), std::nullopt);
+    const ChartSheet sheet = sampleSheet(cycleViews::physical());
+    QCOMPARE(chartExport::saveSheet(sheet, path, format), std::nullopt);
     QVERIFY(readAll(path).startsWith(magic));
+    if (format == Format::Png) {
+        // Every pixel of the page, and the resolution of twice a 96 dpi screen.
+        const QImage read(path);
+        QCOMPARE(read.convertToFormat(QImage::Format_RGB32), chartExport::sheetImage(sheet));
+        QCOMPARE(read.dotsPerMeterX(), 7559);
+        QCOMPARE(read.dotsPerMeterY(), 7559);
+    }
 }
 
 void TestChartExport::failedSavesLeaveNothing_data()
@@ -502,6 +591,29 @@ void TestChartExport::copyPutsThePageOnTheClipboard()
     const QImage copied = QApplication::clipboard()->image();
     QCOMPARE(copied.size(), (chartExport::sheetSize * 2).toSize());
     QCOMPARE(copied.convertToFormat(QImage::Format_RGB32),
+             chartExport::sheetImage(sampleSheet(cycleViews::physical())).convertToFormat(QImage::Format_RGB32));
+}
+
+// On a real X server another program (xclip) takes the copied page from the
+// clipboard as a PNG image.
+void TestChartExport::copiedPageReachesOtherPrograms()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X server; runs as tst_chartexport_on_x11");
+    frmBio window(m_state);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    childNamed<QAction>(&window, "actCopyChart")->trigger();
+
+    // The clipboard is served from this process's event loop while xclip reads it.
+    QProcess xclip;
+    xclip.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"),
+                                          QStringLiteral("image/png"), QStringLiteral("-o")});
+    QTRY_VERIFY_WITH_TIMEOUT(xclip.state() == QProcess::NotRunning, 15000);
+    QCOMPARE(xclip.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(xclip.exitCode(), 0);
+    const QImage taken = QImage::fromData(xclip.readAllStandardOutput(), "PNG");
+    QCOMPARE(taken.convertToFormat(QImage::Format_RGB32),
              chartExport::sheetImage(sampleSheet(cycleViews::physical())).convertToFormat(QImage::Format_RGB32));
 }
 

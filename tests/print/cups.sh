@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Runs a command with a CUPS server of its own: cupsd on a socket in a
+# fresh folder, with one queue, VorelPDF, that prints through CUPS-PDF (the
+# PDF lands in the PDF folder of the submitting user's home, named after the
+# job). The command sees CUPS_SERVER, VOREL_CUPS_PRINTER and
+# VOREL_CUPS_OUTPUT. The server is stopped by its process id.
+# Usage: cups.sh COMMAND [ARGUMENT...]
+# Exits 77 (skipped) where CUPS-PDF cannot run: it needs cupsd run as root.
+set -uo pipefail
+if [ "$(id -u)" != 0 ] || [ ! -x /usr/sbin/cupsd ] || [ ! -e /usr/lib/cups/backend/cups-pdf ]; then
+    echo "skipped: printing through CUPS-PDF needs cupsd and cups-pdf, run as root"
+    exit 77
+fi
+root=$(mktemp -d)
+mkdir -p "$root/etc/ppd" "$root/spool/tmp" "$root/cache" "$root/state" "$root/log"
+chmod -R a+rx "$root"
+cat > "$root/etc/cupsd.conf" <<CONF
+Listen $root/cups.sock
+LogLevel warn
+WebInterface No
+Browsing No
+DefaultAuthType None
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+CONF
+cat > "$root/etc/cups-files.conf" <<CONF
+ServerRoot $root/etc
+RequestRoot $root/spool
+TempDir $root/spool/tmp
+CacheDir $root/cache
+StateDir $root/state
+ErrorLog $root/log/error_log
+AccessLog $root/log/access_log
+PageLog $root/log/page_log
+ServerBin /usr/lib/cups
+DataDir /usr/share/cups
+CONF
+/usr/sbin/cupsd -f -c "$root/etc/cupsd.conf" -s "$root/etc/cups-files.conf" &
+cupsd=$!
+stop() {
+    kill "$cupsd" 2>/dev/null
+    wait "$cupsd" 2>/dev/null
+    rm -rf "$root"
+}
+trap stop EXIT
+export CUPS_SERVER=$root/cups.sock
+for _ in $(seq 50); do
+    [ -S "$CUPS_SERVER" ] && break
+    sleep 0.1
+done
+if ! lpadmin -p VorelPDF -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd 2>"$root/log/lpadmin"; then
+    cat "$root/log/lpadmin" "$root/log/error_log" 2>/dev/null
+    exit 1
+fi
+export VOREL_CUPS_PRINTER=VorelPDF
+VOREL_CUPS_OUTPUT="$(getent passwd "$(id -un)" | cut -d: -f6)/PDF"
+export VOREL_CUPS_OUTPUT
+# CUPS-PDF makes that folder when it is missing; it goes again if this run
+# made it and left nothing in it.
+[ -e "$VOREL_CUPS_OUTPUT" ] && made_output=no || made_output=yes
+"$@"
+status=$?
+[ $made_output = yes ] && rmdir "$VOREL_CUPS_OUTPUT" 2>/dev/null
+[ $status = 0 ] || tail -n 30 "$root/log/error_log" 2>/dev/null
+exit $status
