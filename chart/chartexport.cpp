@@ -164,6 +164,18 @@ void paintCurves(QPainter &painter, const ChartSheet &sheet, const chartGrid::Ca
     painter.restore();
 }
 
+// A name on one line of the page: control characters (line breaks, tabs and
+// those no SVG may hold) become blanks.
+QString oneLine(const QString &name)
+{
+    QString line = name;
+    for (QChar &c : line) {
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    }
+    return line;
+}
+
 void paintLegend(QPainter &painter, const ChartSheet &sheet)
 {
     const QFont nameFont = verdana(13, true);
@@ -177,8 +189,9 @@ void paintLegend(QPainter &painter, const ChartSheet &sheet)
         painter.drawRect(QRectF(topLeft + QPointF(0, 3), QSizeF(24, 12)));
         painter.setPen(person.color);
         const qreal room = legendColumn - 40;
-        painter.drawText(QRectF(topLeft + QPointF(32, 0), QSizeF(room, 18)), Qt::AlignLeft | Qt::AlignVCenter,
-                         metrics.elidedText(person.name, Qt::ElideRight, room));
+        painter.drawText(QRectF(topLeft + QPointF(32, 0), QSizeF(room, 18)),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                         metrics.elidedText(oneLine(person.name), Qt::ElideRight, room));
     }
 }
 
@@ -271,7 +284,8 @@ void paintSheet(QPainter &painter, const ChartSheet &sheet)
     painter.setFont(verdana(13, true));
     painter.drawText(dateRow, Qt::AlignHCenter | Qt::AlignVCenter, sheet.dateText);
 
-    const chartGrid::CanvasScale scale{28.0f, 23.474f, canvasBox.size().toSize()};
+    chartGrid::CanvasScale scale; // the chart's 28 days by 23.474 units
+    scale.pixels = canvasBox.size().toSize();
     painter.fillRect(canvasBox, Qt::white);
     paintGrid(painter, sheet, scale);
     paintCurves(painter, sheet, scale);

@@ -166,6 +166,7 @@ private slots:
     void outputsMatchTheCanvas_data();
     void outputsMatchTheCanvas();
     void vectorsNotPixels();
+    void namesOfAnyKindStayText();
     void printedPageMatchesTheCanvas();
     void printedPageIsFitted_data();
     void printedPageIsFitted();
@@ -308,6 +309,29 @@ QString TestChartExport::print(const ChartSheet &sheet, const QPageSize &size, Q
     printer.setPageOrientation(orientation);
     printer.setPageMargins(margins, QPageLayout::Point);
     return chartExport::printSheet(sheet, printer) ? path : QString();
+}
+
+// Names with markup, control characters, line breaks, right-to-left text,
+// emoji or great length: the SVG stays a valid drawing holding the names as
+// text, the PDF and PNG are written.
+void TestChartExport::namesOfAnyKindStayText()
+{
+    ChartSheet sheet = sampleSheet(cycleViews::physical());
+    sheet.persons[0].name = QString::fromUtf8("<b>Ann</b> & \"Co\"\x01\x1b\nLee\u202E");
+    sheet.persons[1].name = QString::fromUtf8("\u05D3\u05D5\u05D3 \U0001F469\u200D\U0001F4BB ") + QString(5000, QLatin1Char('x'));
+    QBuffer svg;
+    QVERIFY(svg.open(QIODevice::WriteOnly));
+    QVERIFY(chartExport::writeSheet(sheet, Format::Svg, svg));
+    QVERIFY(QSvgRenderer(svg.data()).isValid());
+    QVERIFY(svg.data().contains("&lt;b&gt;Ann&lt;/b&gt; &amp; "));
+    QVERIFY(!svg.data().contains('\x01'));
+    QVERIFY(!svg.data().contains(QString(200, QLatin1Char('x')).toUtf8())); // cut short with "…"
+    for (const Format format : {Format::Pdf, Format::Png}) {
+        QBuffer out;
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QVERIFY(chartExport::writeSheet(sheet, format, out));
+        QVERIFY(out.size() > 1000);
+    }
 }
 
 // Printed through Qt Print Support into a PDF the size of the sheet: one

@@ -254,8 +254,14 @@ void TestChartWindow::menus()
              (QStringList{"Physical", "Emotional", "Intellectual"}));
     QCOMPARE(itemsOf(bar[1]->menu()->actions()), (QStringList{"Online Help", "Visit Us Online", "-",
                                                               "Check For Software Update", "-", "&About Software"}));
+    // The designed menus have no shortcuts; only sharing the chart takes the
+    // standard keys.
+    const QHash<QString, QKeySequence> sharing{
+        {QStringLiteral("actCopyChart"), QKeySequence(QKeySequence::Copy)},
+        {QStringLiteral("actSaveChart"), QKeySequence(QKeySequence::Save)},
+        {QStringLiteral("actPrintChart"), QKeySequence(QKeySequence::Print)}};
     for (QAction *action : chart.window->findChildren<QAction *>())
-        QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->text()));
+        QCOMPARE(action->shortcut(), sharing.value(action->objectName()));
 
     QSignalSpy about(chart.window.get(), &frmBio::aboutRequested);
     chart.get<QAction>(QStringLiteral("mnuAboutUs"))->trigger();
