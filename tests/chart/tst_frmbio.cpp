@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QDesktopServices>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
