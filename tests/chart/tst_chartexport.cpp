@@ -155,6 +155,36 @@ QPoint frameCorner(const QImage &page, const QRectF &frame)
     return QPoint(left, top);
 }
 
+// While it lives, no file of this process may grow past 1 KiB, as on a full
+// disk; the signal that would end the process is ignored, as the program does.
+class FullDisk
+{
+public:
+    FullDisk()
+        : m_signal(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        if (::getrlimit(RLIMIT_FSIZE, &m_limit) != 0)
+            return;
+        const rlimit tight{1024, m_limit.rlim_max};
+        m_holds = ::setrlimit(RLIMIT_FSIZE, &tight) == 0;
+    }
+    ~FullDisk()
+    {
+        if (m_holds)
+            ::setrlimit(RLIMIT_FSIZE, &m_limit);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    FullDisk(const FullDisk &) = delete;
+    FullDisk &operator=(const FullDisk &) = delete;
+
+    bool holds() const { return m_holds; }
+
+private:
+    rlimit m_limit{};
+    void (*m_signal)(int);
+    bool m_holds = false;
+};
+
 } // namespace
 
 class TestChartExport : public QObject
@@ -545,16 +575,9 @@ void TestChartExport::failedSavesLeaveNothing()
 
     std::optional<QString> problem;
     if (where.startsWith(QLatin1String("full/"))) {
-        // A file may grow to 1 KiB only, as on a full disk; the signal that
-        // would end the process is ignored, as the program does.
-        rlimit limit{};
-        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limit), 0);
-        const rlimit tight{1024, limit.rlim_max};
-        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+        const FullDisk full;
+        QVERIFY(full.holds());
         problem = chartExport::saveSheet(sampleSheet(cycleViews::physical()), path, format);
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        std::signal(SIGXFSZ, previous);
     } else {
         problem = chartExport::saveSheet(sampleSheet(cycleViews::physical()), path, format);
     }
@@ -707,15 +730,11 @@ void TestChartExport::saveFailureIsReported()
     frmBio window(m_state);
     window.show();
     QVERIFY(activateForTest(&window));
-    // No file may grow past 1 KiB, as on a full disk.
-    rlimit limit{};
-    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limit), 0);
-    const rlimit tight{1024, limit.rlim_max};
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &tight), 0);
-    QTest::keySequence(&window, QKeySequence::Save);
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    std::signal(SIGXFSZ, previous);
+    {
+        const FullDisk full;
+        QVERIFY(full.holds());
+        QTest::keySequence(&window, QKeySequence::Save);
+    }
 
     const QString start = QStringLiteral("The chart could not be saved as \"%1\": ").arg(path);
     const QStringList texts = watcher.takeTexts();
