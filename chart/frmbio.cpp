@@ -25,6 +25,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -444,10 +445,16 @@ void frmBio::saveChart()
     dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(chartFile::suffixOf(chartFile::Format::Png));
     dialog.selectFile(offered);
+    // Another type chosen: the name in the dialog takes its suffix.
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &filters, &formats](const QString &filter) {
         const qsizetype index = filters.indexOf(filter);
-        if (index >= 0)
-            dialog.setDefaultSuffix(chartFile::suffixOf(formats[index]));
+        if (index < 0)
+            return;
+        const QString suffix = chartFile::suffixOf(formats[index]);
+        dialog.setDefaultSuffix(suffix);
+        const QString named = dialog.selectedFiles().value(0);
+        if (chartFile::formatOf(named))
+            dialog.selectFile(QFileInfo(named).completeBaseName() + QLatin1Char('.') + suffix);
     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;

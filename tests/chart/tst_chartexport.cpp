@@ -671,6 +671,10 @@ void TestChartExport::saveThroughTheWindow_data()
     QTest::addColumn<QString>("written");
     QTest::addColumn<QByteArray>("magic");
     QTest::newRow("offered name") << "" << 0 << "Ann and Bob - Physical - 2023-03-15.png" << QByteArray("\x89PNG");
+    QTest::newRow("offered name, SVG chosen") << "" << 1 << "Ann and Bob - Physical - 2023-03-15.svg"
+                                             << QByteArray("<?xml");
+    QTest::newRow("offered name, PDF chosen") << "" << 2 << "Ann and Bob - Physical - 2023-03-15.pdf"
+                                             << QByteArray("%PDF-");
     QTest::newRow("SVG filter, no suffix") << "mine" << 1 << "mine.svg" << QByteArray("<?xml");
     QTest::newRow("PDF filter, no suffix") << "mine" << 2 << "mine.pdf" << QByteArray("%PDF-");
     QTest::newRow("suffix over filter") << "mine.pdf" << 0 << "mine.pdf" << QByteArray("%PDF-");
@@ -699,7 +703,8 @@ void TestChartExport::saveThroughTheWindow()
         QCOMPARE(types->currentIndex(), 0);
         for (int i = 0; i < filter; ++i)
             QTest::keyClick(types, Qt::Key_Down);
-        files->selectFile(typed.isEmpty() ? offered : typed);
+        if (!typed.isEmpty())
+            files->selectFile(typed);
         static_cast<QDialog *>(files)->accept(); // as its Save button does
     };
     frmBio window(m_state);
