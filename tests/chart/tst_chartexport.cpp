@@ -348,7 +348,8 @@ void TestChartExport::namesOfAnyKindStayText()
 {
     ChartSheet sheet = sampleSheet(cycleViews::physical());
     sheet.persons[0].name = QString::fromUtf8("<b>Ann</b> & \"Co\"\x01\x1b\nLee\u202E");
-    sheet.persons[1].name = QString::fromUtf8("\u05D3\u05D5\u05D3 \U0001F469\u200D\U0001F4BB ") + QString(5000, QLatin1Char('x'));
+    sheet.persons[1].name =
+        QString::fromUtf8("\u05D3\u05D5\u05D3 \U0001F469\u200D\U0001F4BB ") + QString(5000, QLatin1Char('x'));
     QBuffer svg;
     QVERIFY(svg.open(QIODevice::WriteOnly));
     QVERIFY(chartExport::writeSheet(sheet, Format::Svg, svg));
@@ -370,8 +371,8 @@ void TestChartExport::printedPageMatchesTheCanvas()
 {
     const ChartSheet sheet = sampleSheet(cycleViews::physical());
     QPrinter printer(QPrinter::HighResolution);
-    const QString path = print(sheet, QPageSize(chartExport::sheetSize, QPageSize::Point, QString(), QPageSize::ExactMatch),
-                               QPageLayout::Portrait, QMarginsF(), printer);
+    const QPageSize sheetPage(chartExport::sheetSize, QPageSize::Point, QString(), QPageSize::ExactMatch);
+    const QString path = print(sheet, sheetPage, QPageLayout::Portrait, QMarginsF(), printer);
     QVERIFY(!path.isEmpty());
 
     const QString text = QString::fromUtf8(run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}));
@@ -498,8 +499,10 @@ void TestChartExport::printedThroughACupsQueue()
     const QRectF frame = fit.mapRect(chartExport::canvasArea());
     const QPoint found = frameCorner(page, frame);
     // The printer's filters may move the page by a point or two.
-    QVERIFY2(qAbs(found.y() - (frame.top() - 1)) <= 3, qPrintable(QStringLiteral("%1 %2").arg(found.y()).arg(frame.top())));
-    QVERIFY2(qAbs(found.x() - (frame.left() - 1)) <= 3, qPrintable(QStringLiteral("%1 %2").arg(found.x()).arg(frame.left())));
+    const QString where = QStringLiteral("frame at %1,%2, fitted at %3,%4")
+                              .arg(found.x()).arg(found.y()).arg(frame.left()).arg(frame.top());
+    QVERIFY2(qAbs(found.y() - (frame.top() - 1)) <= 3, qPrintable(where));
+    QVERIFY2(qAbs(found.x() - (frame.left() - 1)) <= 3, qPrintable(where));
     for (const ChartSheet::Person &person : sheet.persons)
         QVERIFY(curvePixels(page.copy(frame.toRect()), person.color).size() > frame.width());
 }
@@ -654,8 +657,7 @@ void TestChartExport::copiedPageReachesOtherPrograms()
 
     // The clipboard is served from this process's event loop while xclip reads it.
     QProcess xclip;
-    xclip.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"),
-                                          QStringLiteral("image/png"), QStringLiteral("-o")});
+    xclip.start(QStringLiteral("xclip"), QStringList{"-selection", "clipboard", "-t", "image/png", "-o"});
     QTRY_VERIFY_WITH_TIMEOUT(xclip.state() == QProcess::NotRunning, 15000);
     QCOMPARE(xclip.exitStatus(), QProcess::NormalExit);
     QCOMPARE(xclip.exitCode(), 0);
@@ -742,10 +744,11 @@ void TestChartExport::saveFailureIsReported()
     }
 
     const QString start = QStringLiteral("The chart could not be saved as \"%1\": ").arg(path);
-    const QStringList texts = watcher.takeTexts();
-    QCOMPARE(texts.size(), 1);
-    QVERIFY2(texts[0].startsWith(start) && texts[0].size() > start.size(), qPrintable(texts[0]));
-    QCOMPARE(watcher.messages[0].icon, QMessageBox::Critical);
+    const QList<ModalWatcher::Message> messages = watcher.messages;
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].text.startsWith(start) && messages[0].text.size() > start.size(),
+             qPrintable(messages[0].text));
+    QCOMPARE(messages[0].icon, QMessageBox::Critical);
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     QVERIFY(window.isVisible());
     QCOMPARE(m_state.currentView, QStringLiteral("Physical"));
