@@ -9,6 +9,7 @@
 #include "ui/clicklabel.h"
 #include "ui/formstyle.h"
 #include "ui/helpmenu.h"
+#include "ui/limitedtext.h"
 #include "ui/look.h"
 #include "ui/messagebox.h"
 #include "ui/modhelp.h"
@@ -20,13 +21,10 @@
 #include <QColorDialog>
 #include <QDateEdit>
 #include <QLayout>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include <limits>
 
 using namespace formStyle;
 using look::verdana;
@@ -94,7 +92,7 @@ frmAtFirst::frmAtFirst(modBiorhythm::SharedState &state, QWidget *parent)
     , lblDisp3(named(new QLabel(m_client), "lblDisp3"))
     , lblDisp2(named(new QLabel(m_client), "lblDisp2"))
     , lblVisitorName(named(new QLabel(m_client), "lblVisitorName"))
-    , txtVisitorName(named(new QLineEdit(m_client), "txtVisitorName"))
+    , txtVisitorName(named(new LimitedLineEdit(m_client), "txtVisitorName"))
     , lblDoB(named(new QLabel(m_client), "lblDoB"))
     , dtpDob(named(new QDateEdit(QDate(2006, 12, 26), m_client), "dtpDob"))
     , lblChooseColor(named(new QLabel(m_client), "lblChooseColor"))
@@ -147,7 +145,6 @@ frmAtFirst::frmAtFirst(modBiorhythm::SharedState &state, QWidget *parent)
     placeAutoSize(lblReportDate, QStringLiteral("Report Date"), 240, 3570, look::captionBlue);
 
     txtVisitorName->setGeometry(twipsRect(1860, 2235, 4815, 285));
-    txtVisitorName->setMaxLength(std::numeric_limits<int>::max());
     txtVisitorName->setAccessibleName(lblVisitorName->text());
     QPalette textPalette = txtVisitorName->palette();
     textPalette.setColor(QPalette::Base, Qt::white);

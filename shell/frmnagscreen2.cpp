@@ -5,6 +5,7 @@
 #include "state/webpages.h"
 #include "ui/clicklabel.h"
 #include "ui/formstyle.h"
+#include "ui/limitedtext.h"
 #include "ui/look.h"
 #include "ui/messagebox.h"
 #include "ui/modhelp.h"
@@ -16,8 +17,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
 
@@ -54,12 +53,12 @@ frmNagScreen2::frmNagScreen2(QWidget *parent)
     , Check1(named(new QCheckBox(this), "Check1"))
     , cmdClose(named(new QPushButton(this), "cmdClose"))
     , Frame2(named(new QGroupBox(this), "Frame2"))
-    , txtName(named(new QLineEdit(Frame2), "txtName"))
-    , txtEmail(named(new QLineEdit(Frame2), "txtEmail"))
-    , txtFriendName(named(new QLineEdit(Frame2), "txtFriendName"))
-    , txtFriendEmail(named(new QLineEdit(Frame2), "txtFriendEmail"))
+    , txtName(named(new LimitedLineEdit(Frame2), "txtName"))
+    , txtEmail(named(new LimitedLineEdit(Frame2), "txtEmail"))
+    , txtFriendName(named(new LimitedLineEdit(Frame2), "txtFriendName"))
+    , txtFriendEmail(named(new LimitedLineEdit(Frame2), "txtFriendEmail"))
     , cmdSubmit(named(new QPushButton(Frame2), "cmdSubmit"))
-    , txtMessage(named(new QPlainTextEdit(Frame2), "txtMessage"))
+    , txtMessage(named(new LimitedPlainTextEdit(Frame2), "txtMessage"))
     , Frame6(named(new QGroupBox(this), "Frame6"))
     , Label3(named(new QLabel(Frame6), "Label3"))
     , lblGoToHome(named(new ClickLabel(Frame6), "lblGoToHome"))
