@@ -3,9 +3,11 @@
 #include "state/compatibility.h"
 #include "state/cycleviews.h"
 #include "state/modbiorhythm.h"
+#include "state/textlimit.h"
 #include "state/valuetypes.h"
 #include "support/children.h"
 #include "support/layoutchecks.h"
+#include "support/longtext.h"
 #include "support/modalwatcher.h"
 #include "support/platformtraits.h"
 #include "support/samplepersons.h"
@@ -25,6 +27,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using modBiorhythm::toDaySerial;
@@ -118,6 +121,7 @@ private slots:
     void menus();
     void grid();
     void legend();
+    void legendElidesLongNames_data();
     void legendElidesLongNames();
     void focusStartsOnTheViewShown_data();
     void focusStartsOnTheViewShown();
@@ -335,22 +339,37 @@ void TestChartWindow::focusStartsOnTheViewShown()
     QCOMPARE(chart.text(QStringLiteral("lblDate")), shortDate(QDate(2023, 3, 15)));
 }
 
+void TestChartWindow::legendElidesLongNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a long name") << QStringLiteral("Maximilian Alexander von Hohenzollern-Sigmaringen");
+    QTest::newRow("as long as a name can be") << QString(textLimit::maxLength, QLatin1Char('m'));
+    QTest::newRow("as long as a name can be, mixed scripts") << mixedScripts(textLimit::maxLength);
+}
+
 // A name longer than its box ends in "…" inside the box; the whole name is
-// the tool tip and the accessible name of the name and of the swatch.
+// the tool tip and the accessible name of the name and of the swatch, and is
+// in what the canvas says it shows.
 void TestChartWindow::legendElidesLongNames()
 {
-    const QString name = QStringLiteral("Maximilian Alexander von Hohenzollern-Sigmaringen");
+    QFETCH(QString, name);
     ChartFixture chart(QDate(2023, 3, 15), QDate(2023, 3, 15), QDate(1980, 5, 17), QDate(1982, 1, 9), name);
     QLabel *label = chart.get<QLabel>(QStringLiteral("lblName(0)"));
     QWidget *swatch = chart.get(QStringLiteral("Picture1(0)"));
     QCOMPARE(label->geometry(), QRect(48, 65, 95, 12)); // the designed box: 720, 975, 1425, 180 in 1/1440 inch
-    QVERIFY2(label->text().endsWith(QChar(0x2026)), qPrintable(label->text()));
-    QVERIFY(name.startsWith(label->text().chopped(1)));
-    QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+    // Qt closes the direction overrides the shown part opened after the "…".
+    const QString shown = label->text();
+    const qsizetype ellipsis = shown.indexOf(QChar(0x2026));
+    QVERIFY2(ellipsis > 0, qPrintable(shown));
+    QVERIFY(name.startsWith(shown.left(ellipsis)));
+    QVERIFY(std::all_of(shown.begin() + ellipsis + 1, shown.end(),
+                        [](QChar c) { return c.category() == QChar::Other_Format; }));
+    QVERIFY(label->fontMetrics().horizontalAdvance(shown) <= label->width());
     for (QWidget *control : {static_cast<QWidget *>(label), swatch}) {
         QCOMPARE(control->toolTip(), name);
         QCOMPARE(control->accessibleName(), name);
     }
+    QVERIFY(chart.get(QStringLiteral("picBiorhythm"))->accessibleDescription().contains(name));
 }
 
 void TestChartWindow::views_data()

@@ -1,14 +1,17 @@
 #include "entry/frmatfirst.h"
 #include "state/modbiorhythm.h"
+#include "state/textlimit.h"
 #include "state/valuetypes.h"
 #include "support/children.h"
 #include "support/layoutchecks.h"
+#include "support/longtext.h"
 #include "support/modalwatcher.h"
 #include "support/platformtraits.h"
 #include "support/twips.h"
 #include "support/urlcatcher.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QDateEdit>
 #include <QDesktopServices>
@@ -24,6 +27,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
 
 using modBiorhythm::fromColorValue;
 using modBiorhythm::toColorValue;
@@ -159,6 +163,8 @@ private slots:
     void reloadResetsEverything();
     void namesAreTakenAsTyped_data();
     void namesAreTakenAsTyped();
+    void longNames_data();
+    void longNames();
     void viewResultComputesPercentages();
 
     void hiddenButtonsFollowNext();
@@ -578,6 +584,74 @@ void TestEntryWindow::namesAreTakenAsTyped()
     QTest::mouseClick(entry.next(), Qt::LeftButton);
     QCOMPARE(entry.watcher.takeTexts(), QStringList());
     QCOMPARE(entry.state.personName[0], name);
+}
+
+void TestEntryWindow::longNames_data()
+{
+    QTest::addColumn<QString>("before"); // in the box
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("typed"); // a key event a character
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("cut");
+
+    const int limit = textLimit::maxLength;
+    const QString plain(limit, QLatin1Char('n'));
+    const QString mixed = mixedScripts(limit);
+    const QString huge = mixedScripts(1048576);
+    QTest::newRow("pasted at the limit") << QString() << plain << QString() << plain << false;
+    QTest::newRow("pasted at the limit, mixed scripts") << QString() << mixed << QString() << mixed << false;
+    QTest::newRow("a million pasted") << QString() << QString(1048576, QLatin1Char('n')) << QString() << plain
+                                      << true;
+    QTest::newRow("a million pasted, mixed scripts")
+        << QString() << huge << QString() << textLimit::fittingStart(huge, limit) << true;
+    QTest::newRow("typed up to the limit, mixed scripts")
+        << mixed.chopped(1) << QString() << mixed.right(1) << mixed << false;
+    QTest::newRow("typed beyond the limit, mixed scripts")
+        << mixed.chopped(1) << QString() << QStringLiteral("\u05E9\u05DC") << mixed.chopped(1) + QStringLiteral("\u05E9")
+        << true;
+}
+
+// A name is taken up to the limit; beyond it the box keeps what fits and says
+// so once, and nothing else changes until "&Next" stores what the box holds.
+void TestEntryWindow::longNames()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, pasted);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(bool, cut);
+    EntryFixture entry;
+    entry.enterPerson(QStringLiteral("Ann"), "optFemale");
+    const auto fields = [](const modBiorhythm::SharedState &s) {
+        return std::make_tuple(s.personCount, s.personsToEnter, s.personName, s.personBirthDate,
+                               s.personReportDate, s.personColor, s.usedColor, s.usedColorCount);
+    };
+    const auto stateBefore = fields(entry.state);
+    entry.name()->setFocus();
+    entry.name()->setText(before);
+    if (!pasted.isEmpty()) {
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(entry.name(), Qt::Key_V, Qt::ControlModifier);
+    }
+    for (const QChar c : typed)
+        QTest::sendKeyEvent(QTest::Click, entry.name(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+
+    if (cut) {
+        QTRY_COMPARE(entry.watcher.messages.size(), 1);
+        const ModalWatcher::Message message = entry.watcher.messages.takeFirst();
+        QCOMPARE(message.text, QStringLiteral("Text Cannot Be Longer Than 32767 Characters\nThe Rest Was Left Out"));
+        QCOMPARE(message.icon, QMessageBox::Critical);
+    }
+    QCOMPARE(entry.watcher.takeTexts(), QStringList());
+    QVERIFY(fields(entry.state) == stateBefore);
+    QCOMPARE(entry.name()->text().size(), stored.size());
+
+    QTest::mouseClick(entry.get("optMale"), Qt::LeftButton);
+    entry.chooseColor(Qt::blue);
+    QTest::mouseClick(entry.next(), Qt::LeftButton);
+    QCOMPARE(entry.watcher.takeTexts(), QStringList());
+    QCOMPARE(entry.state.personName[1].size(), stored.size());
+    QCOMPARE(entry.state.personName[1], stored);
 }
 
 void TestEntryWindow::viewResultComputesPercentages()

@@ -1,12 +1,15 @@
 #include "shell/frmnagscreen2.h"
 #include "support/children.h"
+#include "state/textlimit.h"
 #include "support/layoutchecks.h"
+#include "support/longtext.h"
 #include "support/modalwatcher.h"
 #include "support/platformtraits.h"
 #include "support/urlcatcher.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QGroupBox>
 #include <QLabel>
@@ -86,6 +89,8 @@ private slots:
     void untouchedMessageIsSent();
     void typedValuesArriveIntact();
     void clearedMessageComesBack();
+    void longTextInEveryBox_data();
+    void longTextInEveryBox();
     void links();
     void exitAndCloseBox();
 };
@@ -301,6 +306,51 @@ void TestExitWindow::clearedMessageComesBack()
     exit.submit();
     QCOMPARE(exit.watcher.takeTexts(), QStringList{"Please Enter Your Message"});
     QVERIFY(exit.catcher.urls.isEmpty());
+}
+
+void TestExitWindow::longTextInEveryBox_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("kept");
+
+    const QString huge = mixedScripts(1048576);
+    const QString full = mixedScripts(textLimit::maxLength);
+    for (const char *box : {"txtName", "txtEmail", "txtFriendName", "txtFriendEmail", "txtMessage"}) {
+        QTest::addRow("%s: at the limit, mixed scripts", box) << box << full << full;
+        QTest::addRow("%s: a million, mixed scripts", box) << box << huge << textLimit::fittingStart(huge, full.size());
+    }
+}
+
+// Each box takes text up to the limit; beyond it, it keeps what fits, says so
+// once, and the window answers the next click.
+void TestExitWindow::longTextInEveryBox()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, pasted);
+    QFETCH(QString, kept);
+    ExitFixture exit;
+    const QByteArray name = box.toLatin1();
+    QWidget *target = exit.get(name.constData());
+    exit.focus(name.constData());
+    QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+    QApplication::clipboard()->setText(pasted);
+
+    QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+
+    auto *line = qobject_cast<QLineEdit *>(target);
+    const QString text = line ? line->text() : qobject_cast<QPlainTextEdit *>(target)->toPlainText();
+    QCOMPARE(text.size(), kept.size());
+    QCOMPARE(text, kept);
+    if (kept != pasted) {
+        QTRY_COMPARE(exit.watcher.messages.size(), 1);
+        const ModalWatcher::Message message = exit.watcher.messages.takeFirst();
+        QCOMPARE(message.text, QStringLiteral("Text Cannot Be Longer Than 32767 Characters\nThe Rest Was Left Out"));
+        QCOMPARE(message.icon, QMessageBox::Critical);
+    }
+    QCOMPARE(exit.watcher.takeTexts(), QStringList());
+    QTest::mouseClick(exit.get("Check1"), Qt::LeftButton);
+    QCOMPARE(exit.catcher.urls.size(), 1);
 }
 
 void TestExitWindow::links()
