@@ -1,22 +1,28 @@
 // A long seeded run of random user actions on the real windows: clicks
-// anywhere, keys and access keys, typed text of any kind, date changes and
-// colour choices, every dialog answered. After each action the shared state
-// keeps its rules and the program still answers. Every run takes the same
-// seed unless VOREL_SOAK_SEED gives another; the seed is printed, so that a
-// run can be replayed. VOREL_SOAK_ACTIONS sets its length.
+// anywhere, keys and access keys, typed and pasted text of any kind and
+// length, date changes and colour choices, every dialog answered. After each
+// action the shared state keeps its rules, no text box holds more than its
+// limit, and the program still answers. Every run takes the same seed unless
+// VOREL_SOAK_SEED gives another; the seed is printed, so that a run can be
+// replayed. VOREL_SOAK_ACTIONS sets its length.
 
 #include "chart/frmbio.h"
 #include "entry/frmatfirst.h"
 #include "shell/mainwindows.h"
 #include "state/modbiorhythm.h"
+#include "state/textlimit.h"
+#include "support/longtext.h"
 #include "support/modalwatcher.h"
 #include "support/urlcatcher.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QDateEdit>
 #include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QTest>
@@ -71,6 +77,7 @@ private:
     void act();
     QWidget *pickWindow();
     QString randomText();
+    QString randomPaste();
     void checkRules(int action);
 
     QRandomGenerator m_random;
@@ -163,6 +170,18 @@ QString TestSoak::randomText()
     return text.join(QLatin1Char('|'));
 }
 
+// Mostly a few pieces; now and then a long text of mixed scripts, at times
+// far beyond what a box holds.
+QString TestSoak::randomPaste()
+{
+    const int kind = m_random.bounded(100);
+    if (kind >= 10)
+        return randomText().remove(QLatin1Char('|'));
+    const int length = kind == 0 ? 1048576 : m_random.bounded(1000, 100000);
+    const int shift = m_random.bounded(30); // where the pattern starts, and so where a cut falls
+    return mixedScripts(length + shift).mid(shift);
+}
+
 // Any action may close and delete windows and controls, so every widget is
 // held by a QPointer across it.
 void TestSoak::act()
@@ -172,7 +191,7 @@ void TestSoak::act()
         return;
     QWidget *focus = QApplication::focusWidget();
     const QPointer<QWidget> keyTarget = QApplication::activePopupWidget() || !focus ? window.data() : focus;
-    switch (m_random.bounded(9)) {
+    switch (m_random.bounded(10)) {
     case 0:
     case 1: { // a click anywhere in the window
         const QPoint at(m_random.bounded(qMax(1, window->width())), m_random.bounded(qMax(1, window->height())));
@@ -220,6 +239,11 @@ void TestSoak::act()
     case 8: // the window's close box, now and then
         if (m_random.bounded(6) == 0 && !QApplication::activePopupWidget())
             window->close();
+        break;
+    case 9: // a paste, by key
+        QApplication::clipboard()->setText(randomPaste());
+        if (keyTarget)
+            QTest::keyClick(keyTarget, Qt::Key_V, Qt::ControlModifier);
         break;
     }
     // A button pressed by its access key clicks a moment later.
@@ -269,6 +293,19 @@ void TestSoak::checkRules(int action)
         QVERIFY2(!(entryShown && chartShown), where + " (two main windows)");
     }
 
+    for (int slot = 0; slot < modBiorhythm::personSlots; ++slot) {
+        const QString &name = state.personName[slot];
+        QVERIFY2(name.size() <= textLimit::maxLength, where + " (a name beyond the limit)");
+        QVERIFY2(!textLimit::halfCharacterBefore(name, name.size()), where + " (a name ends in half a character)");
+    }
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        for (const QLineEdit *box : window->findChildren<QLineEdit *>())
+            QVERIFY2(box->text().size() <= textLimit::maxLength, where + " (a full box took more)");
+        for (const QPlainTextEdit *box : window->findChildren<QPlainTextEdit *>())
+            QVERIFY2(box->document()->characterCount() - 1 <= textLimit::maxLength,
+                     where + " (a full box took more)");
+    }
+
     // The program still answers.
     bool answered = false;
     QTimer::singleShot(0, this, [&answered] { answered = true; });
@@ -301,8 +338,13 @@ void TestSoak::randomUse()
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const long memoryAtTheEnd = residentKilobytes();
-    qInfo("%d actions, %d fresh starts, %lld pages opened, resident memory %ld kB after a tenth, %ld kB at the end",
-          actions, restarts, static_cast<long long>(m_browser.urls.size()), memoryAfterATenth, memoryAtTheEnd);
+    const auto cuts = std::count_if(m_watcher.messages.cbegin(), m_watcher.messages.cend(), [](const auto &message) {
+        return message.text.startsWith(QLatin1String("Text Cannot Be Longer"));
+    });
+    qInfo("%d actions, %d fresh starts, %lld pages opened, %lld texts cut at the limit, resident memory %ld kB "
+          "after a tenth, %ld kB at the end",
+          actions, restarts, static_cast<long long>(m_browser.urls.size()), static_cast<long long>(cuts),
+          memoryAfterATenth, memoryAtTheEnd);
 #if !defined(__SANITIZE_ADDRESS__)
     // The sanitizers keep freed memory aside, so only the normal build can tell.
     QVERIFY(memoryAtTheEnd - memoryAfterATenth < 20 * 1024);
