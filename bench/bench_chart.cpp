@@ -6,7 +6,9 @@
 #include "state/cycletrace.h"
 #include "state/cycleviews.h"
 #include "state/modbiorhythm.h"
+#include "state/textlimit.h"
 #include "state/valuetypes.h"
+#include "support/longtext.h"
 #include "support/samplepersons.h"
 
 #include <QApplication>
@@ -36,6 +38,8 @@ private slots:
     void rawFloor();
     void view();
     void navigationClick();
+    void namesAtTheLimit_data();
+    void namesAtTheLimit();
     void exportSheet_data();
     void exportSheet();
 };
@@ -93,6 +97,56 @@ void BenchChart::navigationClick()
     QBENCHMARK {
         next->click();
         QApplication::processEvents();
+    }
+}
+
+void BenchChart::namesAtTheLimit_data()
+{
+    QTest::addColumn<bool>("mixed");
+    QTest::addColumn<QString>("what");
+    for (const bool mixed : {false, true}) {
+        const char *text = mixed ? "mixed scripts" : "plain";
+        for (const char *what : {"open", "paint", "view change"})
+            QTest::addRow("%s, %s", what, text) << mixed << QString::fromLatin1(what);
+    }
+}
+
+// The chart window with both names as long as a name can be: opened and
+// painted; one paint of the whole window; or one change of view until the
+// window is repainted.
+void BenchChart::namesAtTheLimit()
+{
+    QFETCH(bool, mixed);
+    QFETCH(QString, what);
+    modBiorhythm::SharedState state;
+    const QString name = mixed ? mixedScripts(textLimit::maxLength) : QString(textLimit::maxLength, QLatin1Char('n'));
+    enterPersons(state, {{name, ann.birth, ann.report, ann.color},
+                         {name.right(name.size() - 1) + QLatin1Char('b'), bob.birth, bob.report, bob.color}});
+    if (what == QLatin1String("open")) {
+        QBENCHMARK {
+            frmBio chart(state);
+            chart.show();
+            chart.grab();
+        }
+        return;
+    }
+    frmBio chart(state);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    if (what == QLatin1String("view change")) {
+        QPushButton *views[] = {chart.findChild<QPushButton *>(QStringLiteral("cmdEmotional")),
+                                chart.findChild<QPushButton *>(QStringLiteral("cmdPhysical"))};
+        int next = 0;
+        QBENCHMARK {
+            views[next]->click();
+            next = 1 - next;
+            QApplication::processEvents();
+        }
+    } else {
+        QImage picture(chart.size(), QImage::Format_ARGB32_Premultiplied);
+        QBENCHMARK {
+            chart.render(&picture);
+        }
     }
 }
 

@@ -1,7 +1,12 @@
 #include "entry/frmatfirst.h"
 #include "state/compatibility.h"
 #include "state/modbiorhythm.h"
+#include "state/textlimit.h"
+#include "support/longtext.h"
+#include "support/modalwatcher.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
@@ -15,29 +20,8 @@ private slots:
     void loadEntryWindow();
     void paintWithALongName_data();
     void paintWithALongName();
+    void pasteFarBeyondTheLimit();
 };
-
-namespace {
-
-// Text of `length` UTF-16 units: plain letters, or a mix of scripts that
-// makes text shaping work hardest (Hebrew, Arabic, CJK, emoji joined by a
-// zero-width joiner, combining marks, a right-to-left override).
-QString longName(int length, bool mixed)
-{
-    if (!mixed)
-        return QString(length, QLatin1Char('a'));
-    static const QString mix = QString::fromUtf8(
-        "\u05E9\u05DC\u05D5\u05DD \u0645\u0631\u062D\u0628\u0627 \u4F60\u597D "
-        "\U0001F469\u200D\U0001F4BB e\u0301\u0302 \u202Eabc\u202C ");
-    QString text;
-    text.reserve(length + mix.size());
-    while (text.size() < length)
-        text += mix;
-    text.truncate(length);
-    return text;
-}
-
-} // namespace
 
 // The three percentages for every day difference the date pickers allow.
 void BenchEntry::compatibilityForEveryDifference()
@@ -86,12 +70,33 @@ void BenchEntry::paintWithALongName()
     window.show();
     auto *name = window.findChild<QLineEdit *>(QStringLiteral("txtVisitorName"));
     QVERIFY(name);
-    name->setText(longName(length, mixed));
+    name->setText(mixed ? mixedScripts(length) : QString(length, QLatin1Char('a')));
     QCOMPARE(name->text().size(), length);
     QImage picture(window.size(), QImage::Format_ARGB32_Premultiplied);
     QBENCHMARK {
         window.render(&picture);
     }
+}
+
+// A million units of mixed scripts pasted into "Person's Name", until the
+// window is repainted with what the box kept.
+void BenchEntry::pasteFarBeyondTheLimit()
+{
+    ModalWatcher watcher;
+    modBiorhythm::SharedState state;
+    frmAtFirst window(state);
+    window.show();
+    auto *name = window.findChild<QLineEdit *>(QStringLiteral("txtVisitorName"));
+    QVERIFY(name);
+    QApplication::clipboard()->setText(mixedScripts(1048576));
+    QImage picture(window.size(), QImage::Format_ARGB32_Premultiplied);
+    QBENCHMARK {
+        name->clear();
+        QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+        window.render(&picture);
+    }
+    QCOMPARE(name->text().size(), textLimit::maxLength);
+    QTRY_VERIFY(!watcher.messages.isEmpty());
 }
 
 QTEST_MAIN(BenchEntry)

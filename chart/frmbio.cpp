@@ -348,11 +348,14 @@ void frmBio::ShowCycleView(const CycleView &view)
         Picture1[i]->setAccessibleName(name);
         Picture1[i]->setAccessibleDescription(QStringLiteral("Color ") + colorText(color));
         // A name longer than its box ends in "…"; the whole name is its tool
-        // tip and what a screen reader says.
+        // tip and what a screen reader says. Eliding a long name takes time,
+        // so it is done when the name changes, not at every view.
         lblName[i]->show();
-        lblName[i]->setText(lblName[i]->fontMetrics().elidedText(name, Qt::ElideRight, lblName[i]->width()));
-        lblName[i]->setToolTip(name);
-        lblName[i]->setAccessibleName(name);
+        if (lblName[i]->toolTip() != name) {
+            lblName[i]->setText(lblName[i]->fontMetrics().elidedText(name, Qt::ElideRight, lblName[i]->width()));
+            lblName[i]->setToolTip(name);
+            lblName[i]->setAccessibleName(name);
+        }
     }
     describeChart(view);
 }
