@@ -3,6 +3,8 @@
 // browser on PATH that records every page it is asked to open. A picture of
 // every window is kept in the test's artefacts folder.
 
+#include "support/longtext.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -330,7 +332,37 @@ void TestEndToEnd::aPersonsSession()
     entry = waitForWindow(caption, entrySize);
     QVERIFY(!entry.isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(windows(caption), QStringList{entry}, 10000);
+
+    // A million characters of mixed scripts pasted from another program: the
+    // name box keeps what fits and says so once, and the window goes on.
+    QFile hugeText(m_home.filePath(QStringLiteral("huge.txt")));
+    QVERIFY(hugeText.open(QIODevice::WriteOnly));
+    hugeText.write(mixedScripts(1048576).toUtf8());
+    hugeText.close();
+    QProcess clipboardHolder;
+    clipboardHolder.start(QStringLiteral("xclip"), {QStringLiteral("-quiet"), QStringLiteral("-selection"),
+                                                    QStringLiteral("clipboard"), QStringLiteral("-in"),
+                                                    hugeText.fileName()});
+    QVERIFY(clipboardHolder.waitForStarted());
+    QTRY_VERIFY(run(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                                              QStringLiteral("-out"), QStringLiteral("-target"),
+                                              QStringLiteral("TARGETS")})
+                    .contains(QLatin1String("UTF8_STRING")));
     click(entry, 200, 158);
+    keys(entry, {QStringLiteral("ctrl+v")});
+    const QString message = QStringLiteral("^Vorel Biorhythm Compatibility$");
+    const QString textCut = waitForWindow(message, QSize());
+    QVERIFY(!textCut.isEmpty());
+    keepPicture(textCut, QStringLiteral("4b-text-cut"));
+    keys(textCut, {QStringLiteral("Return")});
+    QTRY_COMPARE_WITH_TIMEOUT(windows(message), QStringList(), 10000);
+    QTest::qWait(300);
+    QCOMPARE(windows(message), QStringList()); // said once
+    clipboardHolder.kill();
+    clipboardHolder.waitForFinished();
+
+    click(entry, 200, 158);
+    keys(entry, {QStringLiteral("ctrl+a")});
     type(entry, QStringLiteral("Cid"));
     click(entry, 130, 216);
     keys(entry, {QStringLiteral("alt+n")});
