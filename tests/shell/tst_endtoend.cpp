@@ -108,6 +108,7 @@ private:
     void keepPicture(const QString &window, const QString &name);
     void checkFixedAndPlaced(const QString &window, bool atTheTop);
     void closeAsTheWindowManagerDoes(const QString &window, const QStringList &keysWithoutOne);
+    void pasteTooMuch(const QString &window, const QString &pictureName);
 
     QTemporaryDir m_home;
     QProcess m_program;
@@ -262,6 +263,23 @@ void TestEndToEnd::closeAsTheWindowManagerDoes(const QString &window, const QStr
         run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), window});
 }
 
+// Ctrl+V with more on the clipboard than a box holds: one message, in front
+// and with the keyboard where a window manager runs, then Enter closes it.
+void TestEndToEnd::pasteTooMuch(const QString &window, const QString &pictureName)
+{
+    keys(window, {QStringLiteral("ctrl+v")});
+    const QString message = QStringLiteral("^Vorel Biorhythm Compatibility$");
+    const QString textCut = waitForWindow(message, QSize());
+    QVERIFY(!textCut.isEmpty());
+    if (!m_windowManager.isEmpty())
+        QTRY_COMPARE_WITH_TIMEOUT(xdotool({QStringLiteral("getactivewindow")}), textCut, 5000);
+    keepPicture(textCut, pictureName);
+    keys(textCut, {QStringLiteral("Return")});
+    QTRY_COMPARE_WITH_TIMEOUT(windows(message), QStringList(), 10000);
+    QTest::qWait(300);
+    QCOMPARE(windows(message), QStringList()); // said once
+}
+
 void TestEndToEnd::aPersonsSession()
 {
     m_program.start(QStringLiteral(VOREL_PROGRAM), QStringList());
@@ -344,22 +362,16 @@ void TestEndToEnd::aPersonsSession()
                                                     QStringLiteral("clipboard"), QStringLiteral("-in"),
                                                     hugeText.fileName()});
     QVERIFY(clipboardHolder.waitForStarted());
-    QTRY_VERIFY(run(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
-                                              QStringLiteral("-out"), QStringLiteral("-target"),
-                                              QStringLiteral("TARGETS")})
-                    .contains(QLatin1String("UTF8_STRING")));
+    // Under load xclip may take a while to read the text and take the clipboard.
+    QTRY_VERIFY_WITH_TIMEOUT(run(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                                                           QStringLiteral("-out"), QStringLiteral("-target"),
+                                                           QStringLiteral("TARGETS")})
+                                 .contains(QLatin1String("UTF8_STRING")),
+                             30000);
     click(entry, 200, 158);
-    keys(entry, {QStringLiteral("ctrl+v")});
-    const QString message = QStringLiteral("^Vorel Biorhythm Compatibility$");
-    const QString textCut = waitForWindow(message, QSize());
-    QVERIFY(!textCut.isEmpty());
-    keepPicture(textCut, QStringLiteral("4b-text-cut"));
-    keys(textCut, {QStringLiteral("Return")});
-    QTRY_COMPARE_WITH_TIMEOUT(windows(message), QStringList(), 10000);
-    QTest::qWait(300);
-    QCOMPARE(windows(message), QStringList()); // said once
-    clipboardHolder.kill();
-    clipboardHolder.waitForFinished();
+    pasteTooMuch(entry, QStringLiteral("4b-text-cut"));
+    if (QTest::currentTestFailed())
+        return;
 
     click(entry, 200, 158);
     keys(entry, {QStringLiteral("ctrl+a")});
@@ -385,8 +397,15 @@ void TestEndToEnd::aPersonsSession()
     keepPicture(exitWindow, QStringLiteral("5-exit"));
     checkFixedAndPlaced(exitWindow, false);
 
-    // Refer a friend: from Exit, Tab leads through the boxes.
+    // Refer a friend: from Exit, Tab leads through the boxes. The clipboard
+    // still holds a million characters; the name box takes what fits.
     keys(exitWindow, {QStringLiteral("Tab"), QStringLiteral("Tab")});
+    pasteTooMuch(exitWindow, QStringLiteral("5b-text-cut"));
+    if (QTest::currentTestFailed())
+        return;
+    clipboardHolder.kill();
+    clipboardHolder.waitForFinished();
+    keys(exitWindow, {QStringLiteral("ctrl+a")});
     type(exitWindow, QStringLiteral("Ann & Co"));
     keys(exitWindow, {QStringLiteral("Tab"), QStringLiteral("Tab")});
     type(exitWindow, QStringLiteral("ann@example.org"));

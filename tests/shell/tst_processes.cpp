@@ -317,7 +317,7 @@ void TestProcesses::oneCopyAtATime()
     // The first copy goes on untouched (a window manager may take a moment
     // to give it back the focus).
     QCOMPARE(first->state(), QProcess::Running);
-    QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*first, mainCaption), QStringList{firstWindow}, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*first, mainCaption), QStringList{firstWindow}, 15000);
 
     // A copy killed outright leaves its lock behind; the next start takes it over.
     first->kill();

@@ -301,8 +301,11 @@ void TestLimitedText::pastedFromAnotherProgram()
         holder.kill();
         holder.waitForFinished();
     });
-    QTRY_VERIFY(!QApplication::clipboard()->ownsClipboard()
-                && QApplication::clipboard()->mimeData()->formats().contains(QStringLiteral("text/plain")));
+    // Under load xclip may take a while to read the text and take the clipboard.
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::clipboard()->ownsClipboard()
+                                 && QApplication::clipboard()->mimeData()->formats().contains(
+                                     QStringLiteral("text/plain")),
+                             30000);
 
     BoxWindow window(multiLine);
     QVERIFY(QTest::qWaitForWindowExposed(&window));
