@@ -620,6 +620,8 @@ void TestEntryWindow::longNames()
     QFETCH(QString, typed);
     QFETCH(QString, stored);
     QFETCH(bool, cut);
+    if (!clipboardUsableInTests())
+        QSKIP("the clipboard's text would outlive the test here (Qt's Wayland plugin, sanitizer build)");
     EntryFixture entry;
     entry.enterPerson(QStringLiteral("Ann"), "optFemale");
     const auto fields = [](const modBiorhythm::SharedState &s) {

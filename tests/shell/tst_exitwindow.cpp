@@ -329,6 +329,8 @@ void TestExitWindow::longTextInEveryBox()
     QFETCH(QString, box);
     QFETCH(QString, pasted);
     QFETCH(QString, kept);
+    if (!clipboardUsableInTests())
+        QSKIP("the clipboard's text would outlive the test here (Qt's Wayland plugin, sanitizer build)");
     ExitFixture exit;
     const QByteArray name = box.toLatin1();
     QWidget *target = exit.get(name.constData());

@@ -23,3 +23,12 @@ bool platformPlacesWindows()
 {
     return QGuiApplication::platformName() != QLatin1String("wayland");
 }
+
+bool clipboardUsableInTests()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return QGuiApplication::platformName() != QLatin1String("wayland");
+#else
+    return true;
+#endif
+}

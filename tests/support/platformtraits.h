@@ -15,3 +15,8 @@ bool platformActivatesWindows();
 // Whether windows go where the program puts them; on Wayland the compositor
 // chooses.
 bool platformPlacesWindows();
+
+// Whether a test may put text on the clipboard and leave it there: Qt 6.4's
+// Wayland plugin keeps it with protocol objects it leaves to the process's
+// end, which the sanitizer build's leak checker reports.
+bool clipboardUsableInTests();
