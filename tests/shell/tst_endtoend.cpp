@@ -263,12 +263,17 @@ void TestEndToEnd::closeAsTheWindowManagerDoes(const QString &window, const QStr
         run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), window});
 }
 
-// Ctrl+V with more on the clipboard than a box holds: one message, in front
-// and with the keyboard where a window manager runs, then Enter closes it.
+// Ctrl+V with more on the clipboard than a box holds (pressed again while the
+// clipboard had nothing to give): one message, in front and with the keyboard
+// where a window manager runs, then Enter closes it.
 void TestEndToEnd::pasteTooMuch(const QString &window, const QString &pictureName)
 {
-    keys(window, {QStringLiteral("ctrl+v")});
     const QString message = QStringLiteral("^Vorel Biorhythm Compatibility$");
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        keys(window, {QStringLiteral("ctrl+v")});
+        if (QTest::qWaitFor([&] { return !windows(message).isEmpty(); }, 5000))
+            break;
+    }
     const QString textCut = waitForWindow(message, QSize());
     QVERIFY(!textCut.isEmpty());
     if (!m_windowManager.isEmpty())
@@ -362,12 +367,17 @@ void TestEndToEnd::aPersonsSession()
                                                     QStringLiteral("clipboard"), QStringLiteral("-in"),
                                                     hugeText.fileName()});
     QVERIFY(clipboardHolder.waitForStarted());
-    // Under load xclip may take a while to read the text and take the clipboard.
-    QTRY_VERIFY_WITH_TIMEOUT(run(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
-                                                           QStringLiteral("-out"), QStringLiteral("-target"),
-                                                           QStringLiteral("TARGETS")})
-                                 .contains(QLatin1String("UTF8_STRING")),
-                             30000);
+    // While a clipboard manager (mutter's) takes its copy, what the clipboard
+    // offers may come and go: one answer with text is enough to go on, and
+    // the paste is tried again when nothing came of it.
+    QVERIFY(QTest::qWaitFor(
+        [] {
+            return run(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                                                 QStringLiteral("-out"), QStringLiteral("-target"),
+                                                 QStringLiteral("TARGETS")})
+                .contains(QLatin1String("UTF8_STRING"));
+        },
+        30000));
     click(entry, 200, 158);
     pasteTooMuch(entry, QStringLiteral("4b-text-cut"));
     if (QTest::currentTestFailed())

@@ -315,9 +315,10 @@ void TestProcesses::oneCopyAtATime()
         return;
 
     // The first copy goes on untouched (a window manager may take a moment
-    // to give it back the focus).
+    // to give it back the focus, and the list of its windows may flicker
+    // meanwhile: seeing the window once is enough).
     QCOMPARE(first->state(), QProcess::Running);
-    QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*first, mainCaption), QStringList{firstWindow}, 15000);
+    QVERIFY(QTest::qWaitFor([&] { return windowsOf(*first, mainCaption) == QStringList{firstWindow}; }, 15000));
 
     // A copy killed outright leaves its lock behind; the next start takes it over.
     first->kill();
