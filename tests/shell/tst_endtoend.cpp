@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -87,6 +88,9 @@ Placement placementOf(const QString &window)
 
 const QSize screenSize(1280, 1024);
 
+// "Person's Name" in the entry window, below its menu bar.
+const QRect nameBox(124, 149, 321, 19);
+
 } // namespace
 
 class TestEndToEnd : public QObject
@@ -102,7 +106,11 @@ private:
     QStringList windows(const QString &name) const;
     QSize sizeOf(const QString &window) const;
     QString waitForWindow(const QString &name, const QSize &size);
+    QImage pictureOf(const QString &window) const;
     void keys(const QString &window, const QStringList &keys);
+    void openMenu(const QString &window, const QString &key);
+    void nextPerson(const QString &entry);
+    void waitForAChangeFrom(const QString &window, const QImage &before);
     void type(const QString &window, const QString &text);
     void click(const QString &window, int x, int y);
     void keepPicture(const QString &window, const QString &name);
@@ -185,22 +193,75 @@ QString TestEndToEnd::waitForWindow(const QString &name, const QSize &size)
     return found;
 }
 
+// The window as the X server shows it.
+QImage TestEndToEnd::pictureOf(const QString &window) const
+{
+    const QString file = m_home.filePath(QStringLiteral("picture.png"));
+    QFile::remove(file);
+    QProcess shot;
+    shot.start(QStringLiteral(VOREL_WINDOWSHOT), {window, file});
+    shot.waitForFinished(10000);
+    return QImage(file);
+}
+
+// Keys, clicks and typed text reach the program in the order they are sent,
+// so none needs a pause after it. What a key sets going later is waited for
+// where it shows: a menu's window, a window that comes or goes, the name box
+// emptied by "&Next" (an access key presses its button for a tenth of a
+// second before the button acts).
 void TestEndToEnd::keys(const QString &window, const QStringList &keys)
 {
     xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
-    for (const QString &key : keys) {
+    for (const QString &key : keys)
         xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), key});
-        // A button's access key clicks it a tenth of a second later; what
-        // comes next must not overtake it.
-        QTest::qWait(key.startsWith(QLatin1String("alt+")) ? 400 : 50);
-    }
+}
+
+// A menu of the menu bar by its access key, shown (a window without a
+// title), so that what is typed next goes to it.
+void TestEndToEnd::openMenu(const QString &window, const QString &key)
+{
+    keys(window, {key});
+    QVERIFY(QTest::qWaitFor([this] { return !windows(QStringLiteral("^$")).isEmpty(); }, 10000));
+}
+
+// "&Next" by its access key; the program has taken the person once the name
+// box shows empty (a text cursor may blink at its start).
+void TestEndToEnd::nextPerson(const QString &entry)
+{
+    keys(entry, {QStringLiteral("alt+n")});
+    const QRect text = nameBox.adjusted(7, 3, -nameBox.width() / 2, -3).translated(0, m_menuBar);
+    const auto empty = [&] {
+        const QImage picture = pictureOf(entry);
+        if (picture.isNull())
+            return false;
+        for (int y = text.top(); y <= text.bottom(); ++y)
+            for (int x = text.left(); x <= text.right(); ++x)
+                if (qGray(picture.pixel(x, y)) < 128)
+                    return false;
+        return true;
+    };
+    QVERIFY2(QTest::qWaitFor(empty, 10000), "the name box kept its text after Next");
+}
+
+// Until the window shows something else than `before` and has settled
+// (twice the same picture).
+void TestEndToEnd::waitForAChangeFrom(const QString &window, const QImage &before)
+{
+    QImage last = before;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const QImage now = pictureOf(window);
+            const bool settled = now == last && now != before;
+            last = now;
+            return settled;
+        },
+        10000));
 }
 
 void TestEndToEnd::type(const QString &window, const QString &text)
 {
     xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
     xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), text});
-    QTest::qWait(30);
 }
 
 // A click at a place of the window's client area below its menu bar.
@@ -208,7 +269,6 @@ void TestEndToEnd::click(const QString &window, int x, int y)
 {
     xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(x),
              QString::number(y + m_menuBar), QStringLiteral("click"), QStringLiteral("1")});
-    QTest::qWait(50);
 }
 
 void TestEndToEnd::keepPicture(const QString &window, const QString &name)
@@ -257,10 +317,14 @@ void TestEndToEnd::checkFixedAndPlaced(const QString &window, bool atTheTop)
 // that do the same are pressed instead.
 void TestEndToEnd::closeAsTheWindowManagerDoes(const QString &window, const QStringList &keysWithoutOne)
 {
-    if (m_windowManager.isEmpty())
-        keys(window, keysWithoutOne);
-    else
+    if (!m_windowManager.isEmpty()) {
         run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), window});
+        return;
+    }
+    QStringList rest = keysWithoutOne;
+    if (rest.constFirst().startsWith(QLatin1String("alt+")))
+        openMenu(window, rest.takeFirst());
+    keys(window, rest);
 }
 
 // Ctrl+V with more on the clipboard than a box holds (pressed again while the
@@ -302,13 +366,13 @@ void TestEndToEnd::aPersonsSession()
     checkFixedAndPlaced(entry, false);
 
     // The first person: name, sex, the default birth date and colour.
-    click(entry, 200, 158); // the name box
+    click(entry, nameBox.center().x(), nameBox.center().y());
     type(entry, QStringLiteral("Ann"));
     click(entry, 130, 216); // Male
-    keys(entry, {QStringLiteral("alt+n")});
+    nextPerson(entry);
     // The second: another name, a birth date a month later, and black (the
     // colour chooser cancelled before any choice).
-    click(entry, 200, 158);
+    click(entry, nameBox.center().x(), nameBox.center().y());
     type(entry, QStringLiteral("Bob"));
     click(entry, 132, 187); // the month of the birth date
     keys(entry, {QStringLiteral("Up")});
@@ -316,11 +380,12 @@ void TestEndToEnd::aPersonsSession()
     const QString chooser = waitForWindow(QStringLiteral("Select Color"), QSize());
     QVERIFY(!chooser.isEmpty());
     keys(chooser, {QStringLiteral("Escape")});
-    keys(entry, {QStringLiteral("alt+n")});
+    nextPerson(entry);
 
     // About, from the Help menu: modal, so the window manager does not hand
     // the focus back to the entry window while it is up; then its close box.
-    keys(entry, {QStringLiteral("alt+h"), QStringLiteral("a")});
+    openMenu(entry, QStringLiteral("alt+h"));
+    keys(entry, {QStringLiteral("a")});
     const QString about = waitForWindow(caption, QSize(469, 227));
     QVERIFY(!about.isEmpty());
     keepPicture(about, QStringLiteral("2-about"));
@@ -347,7 +412,9 @@ void TestEndToEnd::aPersonsSession()
     click(chart, 754, 32);
     click(chart, 28, 32); // "<"
     keys(chart, {QStringLiteral("Escape")}); // "Today"
+    const QImage physical = pictureOf(chart);
     keys(chart, {QStringLiteral("alt+e")});
+    waitForAChangeFrom(chart, physical);
     keepPicture(chart, QStringLiteral("4-chart-emotional"));
 
     // Back to a fresh entry window, and a second pass.
@@ -378,23 +445,24 @@ void TestEndToEnd::aPersonsSession()
                 .contains(QLatin1String("UTF8_STRING"));
         },
         30000));
-    click(entry, 200, 158);
+    click(entry, nameBox.center().x(), nameBox.center().y());
     pasteTooMuch(entry, QStringLiteral("4b-text-cut"));
     if (QTest::currentTestFailed())
         return;
 
-    click(entry, 200, 158);
+    click(entry, nameBox.center().x(), nameBox.center().y());
     keys(entry, {QStringLiteral("ctrl+a")});
     type(entry, QStringLiteral("Cid"));
     click(entry, 130, 216);
-    keys(entry, {QStringLiteral("alt+n")});
-    click(entry, 200, 158);
+    nextPerson(entry);
+    click(entry, nameBox.center().x(), nameBox.center().y());
     type(entry, QStringLiteral("Dee"));
     click(entry, 410, 191);
     const QString secondChooser = waitForWindow(QStringLiteral("Select Color"), QSize());
     QVERIFY(!secondChooser.isEmpty());
     keys(secondChooser, {QStringLiteral("Escape")});
-    keys(entry, {QStringLiteral("alt+n"), QStringLiteral("alt+v")});
+    nextPerson(entry);
+    keys(entry, {QStringLiteral("alt+v")});
     const QString secondChart = waitForWindow(caption, QSize(781, 471 + m_menuBar));
     QVERIFY(!secondChart.isEmpty());
 

@@ -1,9 +1,9 @@
-// The program as real processes on a real X server (run by tests/desktop.sh):
-// one copy at a time, a killed copy not in the way, Exit ending the process,
-// faults of the platform, and whatever may stand where the program keeps its
-// settings and its lock. Windows are found and driven with xdotool. Every
-// file a test makes, and every file the program writes, is inside the test's
-// own temporary folders.
+// The program as real processes on a real X server (run by tests/desktop.sh,
+// bare and under window managers): one copy at a time, a killed copy not in
+// the way, Exit ending the process, faults of the platform, and whatever may
+// stand where the program keeps its settings and its lock. Windows are found
+// and driven with xdotool. Every file a test makes, and every file the
+// program writes, is inside the test's own temporary folders.
 
 #include "support/strangefiles.h"
 
@@ -87,13 +87,16 @@ void typeKeys(const QStringList &keys)
 void pressKeys(const QString &window, const QStringList &keys)
 {
     xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
-    for (const QString &key : keys) {
-        xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), key});
-        // A menu opened by an access key takes the keyboard a moment later;
-        // what comes next must not overtake it.
-        if (key.startsWith(QLatin1String("alt+")))
-            QTest::qWait(300);
-    }
+    typeKeys(keys);
+}
+
+// File > Exit in a main window, as typed: Alt+F, and once the menu shows (a
+// window of its own, without a title), X.
+void chooseFileExit(const QProcess &process, const QString &window)
+{
+    pressKeys(window, {QStringLiteral("alt+f")});
+    QVERIFY(QTest::qWaitFor([&] { return !windowsOf(process, QStringLiteral("^$")).isEmpty(); }, 10000));
+    typeKeys({QStringLiteral("x")});
 }
 
 // Text with bytes of any value, NUL included.
@@ -196,15 +199,28 @@ private:
     QString m_home;
     QString m_runtime;
     QString m_temporary;
+    bool m_windowManager = false;
 };
 
 void TestProcesses::initTestCase()
 {
     QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "needs an X server: run under tests/desktop.sh");
+    m_windowManager = windowManagerRuns();
 }
 
 void TestProcesses::init()
 {
+    // Whatever stands where the program keeps its files, faults of the
+    // platform and the clock meet the program the same under any window
+    // manager: they run on the bare X server, and under a window manager
+    // only what one changes (who has the keyboard, what is in front, the
+    // windows' names) runs again.
+    static const QByteArrayList changedByWindowManagers = {
+        "oneCopyAtATime", "exitEndsTheProcess", "windowsCarryTheProgramsNameAndIcon",
+        "exitWindowTakesTheKeyboard", "messagesTakeTheKeyboard"};
+    if (m_windowManager && !changedByWindowManagers.contains(QTest::currentTestFunction()))
+        QSKIP("the same under any window manager: runs on the bare X server");
+
     m_scratch = std::make_unique<QTemporaryDir>();
     QVERIFY(m_scratch->isValid());
     m_home = m_scratch->filePath(QStringLiteral("home"));
@@ -281,7 +297,7 @@ void TestProcesses::exitThroughTheExitWindow(QProcess *program)
 {
     QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*program, mainCaption).size(), 1, 15000);
     const QString entry = windowsOf(*program, mainCaption).constFirst();
-    pressKeys(entry, {QStringLiteral("alt+f"), QStringLiteral("x")});
+    chooseFileExit(*program, entry);
     QTRY_VERIFY_WITH_TIMEOUT(!windowsOf(*program, mainCaption).contains(entry), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*program, mainCaption).size(), 1, 10000);
     QCOMPARE(program->state(), QProcess::Running);
@@ -364,7 +380,7 @@ void TestProcesses::windowsCarryTheProgramsNameAndIcon()
     pressKeys(message, {QStringLiteral("Return")});
     QVERIFY(ended(*second));
 
-    pressKeys(entry, {QStringLiteral("alt+f"), QStringLiteral("x")});
+    chooseFileExit(*program, entry);
     QTRY_VERIFY_WITH_TIMEOUT(!windowsOf(*program, mainCaption).contains(entry), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*program, mainCaption).size(), 1, 10000);
     const QString exitWindow = windowsOf(*program, mainCaption).constFirst();
@@ -405,7 +421,7 @@ void TestProcesses::exitWindowTakesTheKeyboard()
     if (closeBoxes)
         closeBox(entry);
     else
-        pressKeys(entry, {QStringLiteral("alt+f"), QStringLiteral("x")});
+        chooseFileExit(*program, entry);
     QTRY_VERIFY_WITH_TIMEOUT(!windowsOf(*program, mainCaption).contains(entry), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*program, mainCaption).size(), 1, 10000);
     const QString exitWindow = windowsOf(*program, mainCaption).constFirst();
