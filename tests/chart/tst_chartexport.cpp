@@ -185,6 +185,31 @@ private:
     bool m_holds = false;
 };
 
+// Saves through Qt's file dialog as a person does, once it has come up with
+// the keyboard: in `folder`, with the type `typeSteps` down its list chosen
+// there (the list then has the keyboard), and with `name` (a name or a whole
+// path) in the "File name" box when it is not empty. Filled in before the
+// dialog was active, it took some of this and not the rest, by chance:
+// selectFile(), which the window calls too, leaves the name box alone while
+// the box has the keyboard.
+void saveThrough(QFileDialog *files, const QString &folder, int typeSteps = 0, const QString &name = QString())
+{
+    QVERIFY(activateForTest(files));
+    files->setDirectory(folder);
+    auto *types = childNamed<QComboBox>(files, "fileTypeCombo");
+    QVERIFY(types);
+    types->setFocus(Qt::MouseFocusReason);
+    for (int i = 0; i < typeSteps; ++i)
+        QTest::keyClick(types, Qt::Key_Down);
+    if (!name.isEmpty()) {
+        auto *box = childNamed<QLineEdit>(files, "fileNameEdit");
+        QVERIFY(box);
+        box->setFocus(Qt::MouseFocusReason);
+        box->setText(name);
+    }
+    static_cast<QDialog *>(files)->accept(); // as its Save button does
+}
+
 } // namespace
 
 class TestChartExport : public QObject
@@ -699,15 +724,8 @@ void TestChartExport::saveThroughTheWindow()
         if (!files)
             return dialog->reject();
         offered = QFileInfo(files->selectedFiles().value(0)).fileName();
-        files->setDirectory(folder.path());
-        // The file type chosen as a person does, in its list.
-        auto *types = childNamed<QComboBox>(files, "fileTypeCombo");
-        QCOMPARE(types->currentIndex(), 0);
-        for (int i = 0; i < filter; ++i)
-            QTest::keyClick(types, Qt::Key_Down);
-        if (!typed.isEmpty())
-            files->selectFile(typed);
-        static_cast<QDialog *>(files)->accept(); // as its Save button does
+        QCOMPARE(childNamed<QComboBox>(files, "fileTypeCombo")->currentIndex(), 0);
+        saveThrough(files, folder.path(), filter, typed);
     };
     frmBio window(m_state);
     window.show();
@@ -730,9 +748,7 @@ void TestChartExport::saveFailureIsReported()
         auto *files = qobject_cast<QFileDialog *>(dialog);
         if (!files)
             return dialog->reject();
-        files->setDirectory(folder.path());
-        files->selectFile(path);
-        static_cast<QDialog *>(files)->accept(); // as its Save button does
+        saveThrough(files, folder.path(), 0, path);
     };
     frmBio window(m_state);
     window.show();
@@ -770,10 +786,7 @@ void TestChartExport::strangeNamesStayInTheFolder()
         auto *files = qobject_cast<QFileDialog *>(dialog);
         if (!files)
             return dialog->reject();
-        const QString offered = QFileInfo(files->selectedFiles().value(0)).fileName();
-        files->setDirectory(folder.path());
-        files->selectFile(QDir(folder.path()).filePath(offered));
-        static_cast<QDialog *>(files)->accept(); // as its Save button does
+        saveThrough(files, folder.path());
     };
     frmBio window(state);
     window.show();

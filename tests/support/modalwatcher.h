@@ -41,4 +41,5 @@ private:
     void check();
 
     QTimer m_timer;
+    bool m_handling = false;
 };
