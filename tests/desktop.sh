@@ -36,12 +36,13 @@ trap 'exit 129' HUP
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-# Waits up to ten seconds for a condition (a shell command) to hold.
+# Waits up to a minute for a condition (a shell command) to hold: a server
+# starts within a second, unless the machine is busy with other tests.
 await() {
     tries=0
     until eval "$1"; do
         tries=$((tries + 1))
-        if [ "$tries" -ge 200 ]; then
+        if [ "$tries" -ge 1200 ]; then
             echo "desktop.sh: $2 did not come up" >&2
             exit 1
         fi

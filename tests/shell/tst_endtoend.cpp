@@ -16,6 +16,10 @@
 
 namespace {
 
+// How long what the program shows may take to come on a loaded machine (a
+// sanitizer build beside other tests); a passing test never waits it out.
+constexpr int patience = 60000;
+
 const QString caption = QStringLiteral("^Vorel Biorhythm Compatibility v1.20$");
 
 QString run(const QString &program, const QStringList &arguments, int timeout = 5000)
@@ -187,7 +191,7 @@ QString TestEndToEnd::waitForWindow(const QString &name, const QSize &size)
             }
             return false;
         },
-        15000);
+        patience);
     if (!shown)
         qWarning("no window %s of %dx%d", qPrintable(name), size.width(), size.height());
     return found;
@@ -221,7 +225,7 @@ void TestEndToEnd::keys(const QString &window, const QStringList &keys)
 void TestEndToEnd::openMenu(const QString &window, const QString &key)
 {
     keys(window, {key});
-    QVERIFY(QTest::qWaitFor([this] { return !windows(QStringLiteral("^$")).isEmpty(); }, 10000));
+    QVERIFY(QTest::qWaitFor([this] { return !windows(QStringLiteral("^$")).isEmpty(); }, patience));
 }
 
 // "&Next" by its access key; the program has taken the person once the name
@@ -240,7 +244,7 @@ void TestEndToEnd::nextPerson(const QString &entry)
                     return false;
         return true;
     };
-    QVERIFY2(QTest::qWaitFor(empty, 10000), "the name box kept its text after Next");
+    QVERIFY2(QTest::qWaitFor(empty, patience), "the name box kept its text after Next");
 }
 
 // Until the window shows something else than `before` and has settled
@@ -255,7 +259,7 @@ void TestEndToEnd::waitForAChangeFrom(const QString &window, const QImage &befor
             last = now;
             return settled;
         },
-        10000));
+        patience));
 }
 
 void TestEndToEnd::type(const QString &window, const QString &text)
@@ -341,10 +345,10 @@ void TestEndToEnd::pasteTooMuch(const QString &window, const QString &pictureNam
     const QString textCut = waitForWindow(message, QSize());
     QVERIFY(!textCut.isEmpty());
     if (!m_windowManager.isEmpty())
-        QTRY_COMPARE_WITH_TIMEOUT(xdotool({QStringLiteral("getactivewindow")}), textCut, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(xdotool({QStringLiteral("getactivewindow")}), textCut, patience);
     keepPicture(textCut, pictureName);
     keys(textCut, {QStringLiteral("Return")});
-    QTRY_COMPARE_WITH_TIMEOUT(windows(message), QStringList(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(windows(message), QStringList(), patience);
     QTest::qWait(300);
     QCOMPARE(windows(message), QStringList()); // said once
 }
@@ -391,20 +395,20 @@ void TestEndToEnd::aPersonsSession()
     keepPicture(about, QStringLiteral("2-about"));
     checkFixedAndPlaced(about, false);
     if (!m_windowManager.isEmpty()) {
-        QTRY_COMPARE_WITH_TIMEOUT(xdotool({QStringLiteral("getactivewindow")}), about, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(xdotool({QStringLiteral("getactivewindow")}), about, patience);
         xdotool({QStringLiteral("windowactivate"), entry});
         QTest::qWait(300);
         QCOMPARE(xdotool({QStringLiteral("getactivewindow")}), about);
     }
     closeAsTheWindowManagerDoes(about, {QStringLiteral("Return")});
-    QTRY_VERIFY_WITH_TIMEOUT(!windows(caption).contains(about), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!windows(caption).contains(about), patience);
     QCOMPARE(windows(caption), QStringList{entry});
 
     // View Result: the chart takes the entry window's place.
     keys(entry, {QStringLiteral("alt+v")});
     const QString chart = waitForWindow(caption, QSize(781, 471 + m_menuBar));
     QVERIFY(!chart.isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(windows(caption), QStringList{chart}, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(windows(caption), QStringList{chart}, patience);
     keepPicture(chart, QStringLiteral("3-chart"));
     checkFixedAndPlaced(chart, true);
     keys(chart, {QStringLiteral("alt+e"), QStringLiteral("alt+i"), QStringLiteral("alt+p")});
@@ -421,7 +425,7 @@ void TestEndToEnd::aPersonsSession()
     keys(chart, {QStringLiteral("alt+b")});
     entry = waitForWindow(caption, entrySize);
     QVERIFY(!entry.isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(windows(caption), QStringList{entry}, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(windows(caption), QStringList{entry}, patience);
 
     // A million characters of mixed scripts pasted from another program: the
     // name box keeps what fits and says so once, and the window goes on.
@@ -471,7 +475,7 @@ void TestEndToEnd::aPersonsSession()
     closeAsTheWindowManagerDoes(secondChart, {QStringLiteral("alt+f"), QStringLiteral("Up"), QStringLiteral("Return")});
     const QString exitWindow = waitForWindow(caption, QSize(741, 315));
     QVERIFY(!exitWindow.isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(windows(caption), QStringList{exitWindow}, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(windows(caption), QStringList{exitWindow}, patience);
     keepPicture(exitWindow, QStringLiteral("5-exit"));
     checkFixedAndPlaced(exitWindow, false);
 
@@ -493,12 +497,12 @@ void TestEndToEnd::aPersonsSession()
     type(exitWindow, QStringLiteral("Bob"));
     keys(exitWindow, {QStringLiteral("alt+n")});
     const QString opened = m_home.filePath(QStringLiteral("opened.txt"));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(opened), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(opened), patience);
 
     // Exit ends the program.
     keys(exitWindow, {QStringLiteral("alt+x")});
     // waitForFinished() says false for a process that has already ended.
-    QVERIFY(m_program.state() == QProcess::NotRunning || m_program.waitForFinished(10000));
+    QVERIFY(m_program.state() == QProcess::NotRunning || m_program.waitForFinished(patience));
     QCOMPARE(m_program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(m_program.exitCode(), 0);
 

@@ -18,6 +18,10 @@
 
 namespace {
 
+// How long what the program shows may take to come on a loaded machine (a
+// sanitizer build beside other tests); a passing test never waits it out.
+constexpr int patience = 60000;
+
 const QString mainCaption = QStringLiteral("^Vorel Biorhythm Compatibility v1.20$");
 const QString messageCaption = QStringLiteral("^Vorel Biorhythm Compatibility$");
 
@@ -44,7 +48,7 @@ QStringList windowsOf(const QProcess &process, const QString &caption)
 // waitForFinished() says false for a process that has already ended.
 bool ended(QProcess &process)
 {
-    return process.state() == QProcess::NotRunning || process.waitForFinished(10000);
+    return process.state() == QProcess::NotRunning || process.waitForFinished(patience);
 }
 
 // A window's property as xprop shows it, without its type, and of a long
@@ -95,7 +99,7 @@ void pressKeys(const QString &window, const QStringList &keys)
 void chooseFileExit(const QProcess &process, const QString &window)
 {
     pressKeys(window, {QStringLiteral("alt+f")});
-    QVERIFY(QTest::qWaitFor([&] { return !windowsOf(process, QStringLiteral("^$")).isEmpty(); }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return !windowsOf(process, QStringLiteral("^$")).isEmpty(); }, patience));
     typeKeys({QStringLiteral("x")});
 }
 
@@ -273,7 +277,7 @@ QProcess *TestProcesses::start(const QProcessEnvironment &changes, const QString
 void TestProcesses::reachesTheEntryWindow(QProcess *program)
 {
     QVERIFY(program->waitForStarted());
-    QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*program, mainCaption).size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*program, mainCaption).size(), 1, patience);
     QCOMPARE(windowsOf(*program, messageCaption), QStringList());
 }
 
@@ -283,7 +287,7 @@ void TestProcesses::secondCopyIsRefused(const QProcessEnvironment &changes, cons
 {
     QProcess *second = start(changes, unset, wrapper);
     QVERIFY(second->waitForStarted());
-    QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*second, messageCaption).size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*second, messageCaption).size(), 1, patience);
     QCOMPARE(windowsOf(*second, mainCaption), QStringList());
     pressKeys(windowsOf(*second, messageCaption).constFirst(), {QStringLiteral("Return")});
     QVERIFY(ended(*second));
@@ -295,11 +299,11 @@ void TestProcesses::secondCopyIsRefused(const QProcessEnvironment &changes, cons
 // ends with code 0.
 void TestProcesses::exitThroughTheExitWindow(QProcess *program)
 {
-    QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*program, mainCaption).size(), 1, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*program, mainCaption).size(), 1, patience);
     const QString entry = windowsOf(*program, mainCaption).constFirst();
     chooseFileExit(*program, entry);
-    QTRY_VERIFY_WITH_TIMEOUT(!windowsOf(*program, mainCaption).contains(entry), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*program, mainCaption).size(), 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!windowsOf(*program, mainCaption).contains(entry), patience);
+    QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*program, mainCaption).size(), 1, patience);
     QCOMPARE(program->state(), QProcess::Running);
     pressKeys(windowsOf(*program, mainCaption).constFirst(), {QStringLiteral("alt+x")});
     QVERIFY(ended(*program));
@@ -334,7 +338,7 @@ void TestProcesses::oneCopyAtATime()
     // to give it back the focus, and the list of its windows may flicker
     // meanwhile: seeing the window once is enough).
     QCOMPARE(first->state(), QProcess::Running);
-    QVERIFY(QTest::qWaitFor([&] { return windowsOf(*first, mainCaption) == QStringList{firstWindow}; }, 15000));
+    QVERIFY(QTest::qWaitFor([&] { return windowsOf(*first, mainCaption) == QStringList{firstWindow}; }, patience));
 
     // A copy killed outright leaves its lock behind; the next start takes it over.
     first->kill();
@@ -372,7 +376,7 @@ void TestProcesses::windowsCarryTheProgramsNameAndIcon()
         return;
 
     QProcess *second = start();
-    QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*second, messageCaption).size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*second, messageCaption).size(), 1, patience);
     const QString message = windowsOf(*second, messageCaption).constFirst();
     check(message);
     if (QTest::currentTestFailed())
@@ -381,8 +385,8 @@ void TestProcesses::windowsCarryTheProgramsNameAndIcon()
     QVERIFY(ended(*second));
 
     chooseFileExit(*program, entry);
-    QTRY_VERIFY_WITH_TIMEOUT(!windowsOf(*program, mainCaption).contains(entry), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*program, mainCaption).size(), 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!windowsOf(*program, mainCaption).contains(entry), patience);
+    QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*program, mainCaption).size(), 1, patience);
     const QString exitWindow = windowsOf(*program, mainCaption).constFirst();
     check(exitWindow);
     if (QTest::currentTestFailed())
@@ -422,11 +426,11 @@ void TestProcesses::exitWindowTakesTheKeyboard()
         closeBox(entry);
     else
         chooseFileExit(*program, entry);
-    QTRY_VERIFY_WITH_TIMEOUT(!windowsOf(*program, mainCaption).contains(entry), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*program, mainCaption).size(), 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!windowsOf(*program, mainCaption).contains(entry), patience);
+    QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*program, mainCaption).size(), 1, patience);
     const QString exitWindow = windowsOf(*program, mainCaption).constFirst();
     QVERIFY(windowProperty(exitWindow, "_NET_WM_STATE").contains(QStringLiteral("_NET_WM_STATE_ABOVE")));
-    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), exitWindow, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), exitWindow, patience);
     if (closeBoxes)
         closeBox(exitWindow);
     else
@@ -458,14 +462,14 @@ void TestProcesses::messagesTakeTheKeyboard()
         return;
     QProcess *program = start();
     QVERIFY(program->waitForStarted());
-    QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*program, messageCaption).size(), 1, 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), windowsOf(*program, messageCaption).constFirst(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*program, messageCaption).size(), 1, patience);
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), windowsOf(*program, messageCaption).constFirst(), patience);
     typeKeys({QStringLiteral("Escape")});
     if (message == QLatin1String("second copy")) {
         QVERIFY(ended(*program));
         QCOMPARE(program->exitCode(), 0);
     } else {
-        QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*program, mainCaption).size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*program, mainCaption).size(), 1, patience);
     }
 }
 
@@ -478,7 +482,7 @@ void TestProcesses::settingsOfTheCurrentLayoutAreRead()
     QVERIFY(writeFile(settingsPath(), settingsAskedIn2000));
     QProcess *program = start();
     QVERIFY(program->waitForStarted());
-    QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*program, messageCaption).size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*program, messageCaption).size(), 1, patience);
     QCOMPARE(windowsOf(*program, mainCaption), QStringList());
     pressKeys(windowsOf(*program, messageCaption).constFirst(), {QStringLiteral("Escape")});
     exitThroughTheExitWindow(program);
@@ -808,7 +812,7 @@ void TestProcesses::clockOutsideTheYears()
     // The clock put right: the question is due, and comes before the entry window.
     QProcess *right = start();
     QVERIFY(right->waitForStarted());
-    QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*right, messageCaption).size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*right, messageCaption).size(), 1, patience);
     QCOMPARE(windowsOf(*right, mainCaption), QStringList());
     pressKeys(windowsOf(*right, messageCaption).constFirst(), {QStringLiteral("Escape")});
     exitThroughTheExitWindow(right);
