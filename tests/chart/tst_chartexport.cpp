@@ -11,6 +11,7 @@
 #include "state/cycleviews.h"
 #include "state/modbiorhythm.h"
 #include "support/children.h"
+#include "support/longtext.h"
 #include "support/modalwatcher.h"
 #include "support/platformtraits.h"
 #include "support/samplepersons.h"
@@ -32,6 +33,7 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtMath>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -39,14 +41,18 @@
 
 using chartFile::Format;
 
+// How a page leaves the program: saved in one of the formats, or printed.
+enum class Output { Png, Svg, Pdf, Printed };
+
 Q_DECLARE_METATYPE(chartFile::Format)
+Q_DECLARE_METATYPE(Output)
 
 namespace {
 
-// The pixels of one person's curve: those clearly of that person's hue, so
-// that grey grid lines, black text and the faint edges of smoothed lines do
-// not count.
-QList<QPoint> curvePixels(const QImage &image, const QColor &color)
+// The pixels of one person's colour (a curve, a swatch, a name): those
+// clearly of that person's hue, so that grey grid lines, black text and the
+// faint edges of smoothed lines do not count.
+QList<QPoint> personPixels(const QImage &image, const QColor &color)
 {
     QList<QPoint> points;
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
@@ -240,15 +246,19 @@ private slots:
     void saveFailureIsReported();
     void strangeNamesStayInTheFolder();
     void printFailureIsReported();
+    void legendNamesKeepToTheirColumns_data();
+    void legendNamesKeepToTheirColumns();
 
 private:
     ChartSheet sampleSheet(const CycleView &view) const;
+    QImage pageAsPixels(const ChartSheet &sheet, Output output, qreal &scale);
     QString print(const ChartSheet &sheet, const QPageSize &size, QPageLayout::Orientation orientation,
                   const QMarginsF &margins, QPrinter &printer);
 
     modBiorhythm::SharedState m_state;
     QTemporaryDir m_dir;
     int m_printed = 0;
+    int m_pages = 0;
 };
 
 void TestChartExport::initTestCase()
@@ -267,15 +277,52 @@ ChartSheet TestChartExport::sampleSheet(const CycleView &view) const
     return chartSheet(m_state, view, QLocale());
 }
 
+// The page as it comes out, made into pixels: the PNG as written (at twice
+// the sheet's size), the SVG drawn, the PDF saved or printed (through Qt
+// Print Support onto paper the sheet's size) rasterised at the sheet's size.
+// `scale` says how many pixels a sheet unit became; a null picture when the
+// page did not come out.
+QImage TestChartExport::pageAsPixels(const ChartSheet &sheet, Output output, qreal &scale)
+{
+    scale = 1;
+    const QString path = m_dir.filePath(QStringLiteral("page-%1").arg(++m_pages));
+    switch (output) {
+    case Output::Png:
+        scale = 2;
+        return chartExport::saveSheet(sheet, path, Format::Png) ? QImage() : QImage(path, "PNG");
+    case Output::Svg: {
+        if (chartExport::saveSheet(sheet, path, Format::Svg))
+            return QImage();
+        QSvgRenderer renderer(path);
+        if (!renderer.isValid())
+            return QImage();
+        QImage page(chartExport::sheetSize.toSize(), QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        renderer.render(&painter);
+        return page;
+    }
+    case Output::Pdf:
+        return chartExport::saveSheet(sheet, path, Format::Pdf) ? QImage() : rasterisedPdf(path, 72);
+    case Output::Printed: {
+        QPrinter printer(QPrinter::HighResolution);
+        const QPageSize sheetPage(chartExport::sheetSize, QPageSize::Point, QString(), QPageSize::ExactMatch);
+        const QString printed = print(sheet, sheetPage, QPageLayout::Portrait, QMarginsF(), printer);
+        return printed.isEmpty() ? QImage() : rasterisedPdf(printed, 72);
+    }
+    }
+    return QImage();
+}
+
 void TestChartExport::outputsMatchTheCanvas_data()
 {
-    QTest::addColumn<Format>("format");
+    QTest::addColumn<Output>("output");
     QTest::addColumn<int>("view");
-    QTest::newRow("PNG, physical") << Format::Png << 0;
-    QTest::newRow("PNG, intellectual") << Format::Png << 2;
-    QTest::newRow("SVG, emotional") << Format::Svg << 1;
-    QTest::newRow("PDF, physical") << Format::Pdf << 0;
-    QTest::newRow("PDF, intellectual") << Format::Pdf << 2;
+    QTest::newRow("PNG, physical") << Output::Png << 0;
+    QTest::newRow("PNG, intellectual") << Output::Png << 2;
+    QTest::newRow("SVG, emotional") << Output::Svg << 1;
+    QTest::newRow("PDF, physical") << Output::Pdf << 0;
+    QTest::newRow("PDF, intellectual") << Output::Pdf << 2;
 }
 
 // Each output, made into pixels at its own size (the PNG at twice the
@@ -283,31 +330,17 @@ void TestChartExport::outputsMatchTheCanvas_data()
 // within a pixel either way; and the texts are there.
 void TestChartExport::outputsMatchTheCanvas()
 {
-    QFETCH(Format, format);
+    QFETCH(Output, output);
     QFETCH(int, view);
     const CycleView *views[] = {&cycleViews::physical(), &cycleViews::emotional(), &cycleViews::intellectual()};
     const ChartSheet sheet = sampleSheet(*views[view]);
-    const QString path = m_dir.filePath(QStringLiteral("match.") + chartFile::suffixOf(format));
-    QCOMPARE(chartExport::saveSheet(sheet, path, format), std::nullopt);
-
-    QImage page;
     qreal scale = 1;
-    switch (format) {
-    case Format::Png:
-        page = QImage(path);
-        scale = 2;
-        break;
-    case Format::Svg: {
-        QSvgRenderer renderer(path);
-        QVERIFY(renderer.isValid());
-        page = QImage(chartExport::sheetSize.toSize(), QImage::Format_RGB32);
-        page.fill(Qt::white);
-        QPainter painter(&page);
-        renderer.render(&painter);
-        break;
-    }
-    case Format::Pdf: {
-        page = rasterisedPdf(path, 72);
+    const QImage page = pageAsPixels(sheet, output, scale);
+    QCOMPARE(page.size(), (chartExport::sheetSize * scale).toSize());
+
+    if (output == Output::Pdf) {
+        const QString path = m_dir.filePath(QStringLiteral("texts.pdf"));
+        QCOMPARE(chartExport::saveSheet(sheet, path, Format::Pdf), std::nullopt);
         const QString text = QString::fromUtf8(run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}));
         QStringList wanted{sheet.title, sheet.dateText};
         for (const ChartSheet::Person &person : sheet.persons)
@@ -316,18 +349,15 @@ void TestChartExport::outputsMatchTheCanvas()
             wanted << caption;
         for (const QString &piece : wanted)
             QVERIFY2(text.contains(piece), qPrintable(piece + QStringLiteral(" not in: ") + text));
-        break;
     }
-    }
-    QCOMPARE(page.size(), (chartExport::sheetSize * scale).toSize());
 
     const QRect canvas = QRectF(chartExport::canvasArea().topLeft() * scale, chartExport::canvasArea().size() * scale)
                              .toAlignedRect();
     const QImage shown = canvasAt(sheet, canvas.size());
     const QImage exported = page.copy(canvas);
     for (const ChartSheet::Person &person : sheet.persons) {
-        const QList<QPoint> onScreen = curvePixels(shown, person.color);
-        const QList<QPoint> inFile = curvePixels(exported, person.color);
+        const QList<QPoint> onScreen = personPixels(shown, person.color);
+        const QList<QPoint> inFile = personPixels(exported, person.color);
         QVERIFY(onScreen.size() > canvas.width());
         QVERIFY(inFile.size() > canvas.width());
         QCOMPARE(strayPixels(onScreen, inFile, canvas.size()), 0);
@@ -411,8 +441,8 @@ void TestChartExport::printedPageMatchesTheCanvas()
     const QImage shown = canvasAt(sheet, canvas.size());
     const QImage printed = page.copy(canvas);
     for (const ChartSheet::Person &person : sheet.persons) {
-        const QList<QPoint> onScreen = curvePixels(shown, person.color);
-        const QList<QPoint> onPaper = curvePixels(printed, person.color);
+        const QList<QPoint> onScreen = personPixels(shown, person.color);
+        const QList<QPoint> onPaper = personPixels(printed, person.color);
         QVERIFY(onPaper.size() > canvas.width());
         QCOMPARE(strayPixels(onScreen, onPaper, canvas.size()), 0);
         QCOMPARE(strayPixels(onPaper, onScreen, canvas.size()), 0);
@@ -529,7 +559,7 @@ void TestChartExport::printedThroughACupsQueue()
     QVERIFY2(qAbs(found.y() - (frame.top() - 1)) <= 3, qPrintable(where));
     QVERIFY2(qAbs(found.x() - (frame.left() - 1)) <= 3, qPrintable(where));
     for (const ChartSheet::Person &person : sheet.persons)
-        QVERIFY(curvePixels(page.copy(frame.toRect()), person.color).size() > frame.width());
+        QVERIFY(personPixels(page.copy(frame.toRect()), person.color).size() > frame.width());
 }
 
 void TestChartExport::savedFilesSayWhatTheyAre_data()
@@ -821,6 +851,51 @@ void TestChartExport::printFailureIsReported()
     const QStringList texts = watcher.takeTexts();
     QCOMPARE(texts, QStringList{QStringLiteral("The chart could not be printed on \"/proc/chart.pdf\".")});
     QVERIFY(window.isVisible());
+}
+
+void TestChartExport::legendNamesKeepToTheirColumns_data()
+{
+    QTest::addColumn<Output>("output");
+    QTest::addColumn<QString>("name");
+    const std::pair<const char *, Output> outputs[] = {
+        {"PNG", Output::Png}, {"SVG", Output::Svg}, {"PDF", Output::Pdf}, {"printed", Output::Printed}};
+    for (const auto &[label, output] : outputs) {
+        QTest::addRow("%s, a long name", label) << output << QStringLiteral("Ann-Marie Wilhelmina Lee ").repeated(40);
+        QTest::addRow("%s, mixed scripts", label) << output << mixedScripts(3000);
+    }
+}
+
+// However long the first person's name, it ends before the second person's
+// swatch, on the page as it leaves the program. (The swatch, drawn later,
+// would hide a name that runs under it: the first name is measured on a page
+// of its own.)
+void TestChartExport::legendNamesKeepToTheirColumns()
+{
+    QFETCH(Output, output);
+    QFETCH(QString, name);
+    ChartSheet sheet = sampleSheet(cycleViews::physical());
+    sheet.persons[0].name = name;
+    ChartSheet firstAlone = sheet;
+    firstAlone.persons.removeLast();
+
+    // Below the canvas only the legend is drawn in the persons' colours.
+    const auto legendPixels = [&](const ChartSheet &page, const ChartSheet::Person &person, qreal &scale) {
+        const QImage picture = pageAsPixels(page, output, scale);
+        const int top = qCeil((chartExport::canvasArea().bottom() + 4) * scale);
+        return personPixels(picture.copy(0, top, picture.width(), picture.height() - top), person.color);
+    };
+    qreal scale = 1;
+    const QList<QPoint> second = legendPixels(sheet, sheet.persons[1], scale);
+    const QList<QPoint> first = legendPixels(firstAlone, sheet.persons[0], scale);
+    QVERIFY(!first.isEmpty() && !second.isEmpty());
+    const auto byX = [](const QPoint &a, const QPoint &b) { return a.x() < b.x(); };
+    const int firstEnds = std::max_element(first.begin(), first.end(), byX)->x();
+    const int secondStarts = std::min_element(second.begin(), second.end(), byX)->x();
+    const QString where = QStringLiteral("the first name ends at %1, the second swatch starts at %2")
+                              .arg(firstEnds).arg(secondStarts);
+    QVERIFY2(firstEnds < secondStarts, qPrintable(where));
+    // The name is long enough to run up to the end of its column.
+    QVERIFY2(firstEnds > secondStarts - 40 * scale, qPrintable(where));
 }
 
 QTEST_MAIN(TestChartExport)
