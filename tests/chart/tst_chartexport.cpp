@@ -11,6 +11,7 @@
 #include "state/cycleviews.h"
 #include "state/modbiorhythm.h"
 #include "support/children.h"
+#include "support/fulldisk.h"
 #include "support/longtext.h"
 #include "support/modalwatcher.h"
 #include "support/platformtraits.h"
@@ -35,8 +36,6 @@
 #include <QTest>
 #include <QtMath>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 using chartFile::Format;
@@ -160,36 +159,6 @@ QPoint frameCorner(const QImage &page, const QRectF &frame)
     }
     return QPoint(left, top);
 }
-
-// While it lives, no file of this process may grow past 1 KiB, as on a full
-// disk; the signal that would end the process is ignored, as the program does.
-class FullDisk
-{
-public:
-    FullDisk()
-        : m_signal(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        if (::getrlimit(RLIMIT_FSIZE, &m_limit) != 0)
-            return;
-        const rlimit tight{1024, m_limit.rlim_max};
-        m_holds = ::setrlimit(RLIMIT_FSIZE, &tight) == 0;
-    }
-    ~FullDisk()
-    {
-        if (m_holds)
-            ::setrlimit(RLIMIT_FSIZE, &m_limit);
-        std::signal(SIGXFSZ, m_signal);
-    }
-    FullDisk(const FullDisk &) = delete;
-    FullDisk &operator=(const FullDisk &) = delete;
-
-    bool holds() const { return m_holds; }
-
-private:
-    rlimit m_limit{};
-    void (*m_signal)(int);
-    bool m_holds = false;
-};
 
 // Saves through Qt's file dialog as a person does, once it has come up with
 // the keyboard: in `folder`, with the type `typeSteps` down its list chosen

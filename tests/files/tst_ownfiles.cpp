@@ -4,14 +4,18 @@
 #include "files/instancelock.h"
 #include "files/ownfiles.h"
 #include "files/settingsfile.h"
+#include "support/fulldisk.h"
 #include "support/strangefiles.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,6 +71,70 @@ QByteArray bytes(const char (&text)[size])
     return QByteArray(text, size - 1);
 }
 
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// Fills the file system of `folder` to the last block, with a file "filler".
+void fillUp(const QString &folder)
+{
+    QFile filler(QDir(folder).filePath(QStringLiteral("filler")));
+    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(4096, 'f');
+    while (filler.write(block) == block.size()) {
+    }
+    const QByteArray byte(1, 'f');
+    while (filler.write(byte) == 1) {
+    }
+}
+
+// What a file descriptor was used for, as strace shows a program's system
+// calls, from the line that opened it to the one that closed it.
+struct Descriptor
+{
+    qsizetype opened = -1;
+    qsizetype lastWrite = -1;
+    QList<qsizetype> flushes; // fsync or fdatasync that succeeded
+    qsizetype closed = -1;
+};
+
+Descriptor descriptorOf(const QList<QByteArray> &calls, const QByteArray &path)
+{
+    // strace's lines: open(...) = FD, and a call on a descriptor: name(FD, ...) = RESULT.
+    static const QRegularExpression open(QStringLiteral("^(?:open|openat|creat)\\((?:AT_FDCWD, )?\"([^\"]*)\".*\\) = (\\d+)$"));
+    static const QRegularExpression use(
+        QStringLiteral("^(write|pwrite64|writev|pwritev2?|fsync|fdatasync|close)\\((\\d+)[,)].* = (-?\\d+)"));
+    Descriptor descriptor;
+    QString fd;
+    for (qsizetype line = 0; line < calls.size(); ++line) {
+        const QString call = QString::fromUtf8(calls[line]);
+        if (fd.isEmpty()) {
+            const QRegularExpressionMatch opened = open.match(call);
+            if (opened.hasMatch() && opened.captured(1).toUtf8() == path) {
+                fd = opened.captured(2);
+                descriptor.opened = line;
+            }
+            continue;
+        }
+        const QRegularExpressionMatch used = use.match(call);
+        if (!used.hasMatch() || used.captured(2) != fd)
+            continue;
+        const QString what = used.captured(1);
+        if (what == QLatin1String("close")) {
+            descriptor.closed = line;
+            break;
+        }
+        if (what == QLatin1String("fsync") || what == QLatin1String("fdatasync")) {
+            if (used.captured(3) == QLatin1String("0"))
+                descriptor.flushes << line;
+        } else {
+            descriptor.lastWrite = line;
+        }
+    }
+    return descriptor;
+}
+
 } // namespace
 
 class TestOwnFiles : public QObject
@@ -95,11 +163,15 @@ private slots:
     void qsettingsReadWhatSettingsWrite();
     void settingsOfOtherKindsStayUntouched_data();
     void settingsOfOtherKindsStayUntouched();
+    void settingsSurviveAFailedWrite_data();
+    void settingsSurviveAFailedWrite();
+    void settingsReachTheDiskBeforeTheyReplaceTheOldOnes();
 
     void lockIsFreeWhateverTheFileSays_data();
     void lockIsFreeWhateverTheFileSays();
     void liveLockIsNeverTakenOver();
     void unlockRemovesTheFile();
+    void unlockLeavesAFileThatTookItsPlace();
     void lockPassesOverOtherThings_data();
     void lockPassesOverOtherThings();
     void lockPassesOverFoldersOthersCanWrite_data();
@@ -367,6 +439,96 @@ void TestOwnFiles::settingsOfOtherKindsStayUntouched()
     QCOMPARE(strangeFiles::snapshot(path), before);
 }
 
+void TestOwnFiles::settingsSurviveAFailedWrite_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("1 KiB file-size limit") << "file-size limit";
+    QTest::newRow("full file system") << "full file system";
+}
+
+// A write that fails half-way for want of room leaves the earlier settings
+// byte for byte, says so, and leaves nothing beside them. The earlier file
+// takes nearly one block of 4 KiB and the change makes it need two, so that
+// a file written in place would be cut off after its first kilobyte or block.
+void TestOwnFiles::settingsSurviveAFailedWrite()
+{
+    QFETCH(QString, fault);
+    const bool fullFileSystem = fault == QLatin1String("full file system");
+    const QString folder = fullFileSystem ? qEnvironmentVariable("VOREL_SMALL_FILESYSTEM") : m_folder;
+    if (folder.isEmpty())
+        QSKIP("needs a file system of its own to fill: runs as tst_ownfiles_on_a_full_filesystem");
+    const QString path = QDir(folder).filePath(QStringLiteral("settings.ini"));
+    QByteArray earlier = "[Settings]\n";
+    for (int i = 0; earlier.size() < 4000; ++i)
+        earlier += "KEPT_" + QByteArray::number(i) + '=' + QByteArray(40, 'k') + '\n';
+    QVERIFY(earlier.size() < 4096);
+    writeFile(path, earlier);
+    SettingsFile settings(path);
+    settings.setValue(QStringLiteral("Settings"), QStringLiteral("ADDED"), QString(200, QLatin1Char('a')));
+
+    bool written = true;
+    if (fullFileSystem) {
+        fillUp(folder);
+        const QStringList entries = entriesOf(folder);
+        written = settings.sync();
+        QCOMPARE(entriesOf(folder), entries);
+    } else {
+        const QStringList entries = entriesOf(folder);
+        {
+            const FullDisk limit;
+            QVERIFY(limit.holds());
+            written = settings.sync();
+        }
+        QCOMPARE(entriesOf(folder), entries);
+    }
+    QVERIFY(!written);
+    QCOMPARE(readFile(path), earlier);
+}
+
+// The new settings reach the disk before they take the old ones' place: the
+// file written beside the old one is flushed (fsync) after its last write and
+// before it is renamed over the old one, so that a power cut leaves the old
+// settings or the new, never an empty file in their place. Watched from
+// outside with strace, in a program that changes a value as this one does.
+void TestOwnFiles::settingsReachTheDiskBeforeTheyReplaceTheOldOnes()
+{
+    const QString path = QDir(m_folder).filePath(QStringLiteral("settings.ini"));
+    writeFile(path, "[Settings]\nKEY=OLD\n");
+    const QString trace = QDir(m_folder).filePath(QStringLiteral("trace"));
+    QProcess strace;
+    strace.setProcessChannelMode(QProcess::ForwardedChannels);
+    strace.start(QStringLiteral("strace"), {QStringLiteral("-o"), trace, QStringLiteral("-e"),
+                                            QStringLiteral("trace=%file,%desc"), QStringLiteral("-e"),
+                                            QStringLiteral("signal=none"), QStringLiteral(VOREL_SETTINGS_WRITER), path});
+    QVERIFY(strace.waitForFinished(60000));
+    const QList<QByteArray> calls = readFile(trace).split('\n');
+    if (strace.exitCode() != 0 && calls.size() < 3)
+        QSKIP("strace cannot trace a program here");
+    QCOMPARE(strace.exitCode(), 0);
+    QCOMPARE(readFile(path), QByteArray("[Settings]\nKEY=VALUE\n"));
+
+    // The rename that put the new file in place, and the new file's writes.
+    static const QRegularExpression rename(
+        QStringLiteral("^rename(?:at2?)?\\((?:AT_FDCWD, )?\"([^\"]*)\", (?:AT_FDCWD, )?\"([^\"]*)\".*\\) = 0$"));
+    qsizetype renamed = -1;
+    QByteArray written;
+    for (qsizetype line = 0; line < calls.size(); ++line) {
+        const QRegularExpressionMatch match = rename.match(QString::fromUtf8(calls[line]));
+        if (match.hasMatch() && match.captured(2).toUtf8() == QFile::encodeName(path)) {
+            renamed = line;
+            written = match.captured(1).toUtf8();
+        }
+    }
+    QVERIFY2(renamed >= 0, "no rename over the settings file");
+    const Descriptor file = descriptorOf(calls, written);
+    QVERIFY2(file.opened >= 0 && file.opened < renamed, written.constData());
+    QVERIFY(file.lastWrite > file.opened);
+    const bool flushedInTime = std::any_of(file.flushes.begin(), file.flushes.end(), [&](qsizetype flush) {
+        return flush > file.lastWrite && flush < renamed;
+    });
+    QVERIFY2(flushedInTime, "the new settings were not flushed after their last write and before the rename");
+}
+
 void TestOwnFiles::lockIsFreeWhateverTheFileSays_data()
 {
     QTest::addColumn<QByteArray>("contents");
@@ -420,6 +582,22 @@ void TestOwnFiles::unlockRemovesTheFile()
     QCOMPARE(third.tryLock(), InstanceLock::Outcome::Taken);
 }
 
+// A copy that ends lets go of its lock; should another file have taken the
+// lock file's place meanwhile (another copy's lock, renamed there), that file
+// stays as it is.
+void TestOwnFiles::unlockLeavesAFileThatTookItsPlace()
+{
+    InstanceLock lock({m_folder});
+    QCOMPARE(lock.tryLock(), InstanceLock::Outcome::Taken);
+    const QString file = lock.fileName();
+    const QString other = QDir(m_folder).filePath(QStringLiteral("another copy's lock"));
+    writeFile(other, "4242\n");
+    QCOMPARE(::rename(QFile::encodeName(other).constData(), QFile::encodeName(file).constData()), 0);
+    lock.unlock();
+    QVERIFY(!lock.isLocked());
+    QCOMPARE(readFile(file), QByteArray("4242\n"));
+}
+
 void TestOwnFiles::lockPassesOverOtherThings_data()
 {
     leavesOtherThingsUnread_data();
@@ -451,8 +629,11 @@ void TestOwnFiles::lockPassesOverFoldersOthersCanWrite_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::newRow("writable by all") << "writable by all";
+    QTest::newRow("writable by its group") << "writable by its group";
     QTest::newRow("link to a private folder") << "link to a private folder";
     QTest::newRow("another user's folder") << "folder of another user";
+    QTest::newRow("another user's folder, closed to others") << "folder of another user, closed to others";
+    QTest::newRow("another user's private folder") << "private folder of another user";
     QTest::newRow("a FIFO") << "FIFO";
     QTest::newRow("a file") << "file";
 }
@@ -462,12 +643,18 @@ void TestOwnFiles::lockPassesOverFoldersOthersCanWrite()
     QFETCH(QString, kind);
     const QString folder = QDir(m_folder).filePath(QStringLiteral("place"));
     const QString next = privateFolder(QDir(m_folder).filePath(QStringLiteral("next")));
-    if (kind == QLatin1String("writable by all")) {
+    if (kind == QLatin1String("writable by all") || kind == QLatin1String("writable by its group")) {
         QVERIFY(QDir().mkdir(folder));
-        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 01777) == 0);
+        const mode_t mode = kind == QLatin1String("writable by all") ? 01777 : 0770;
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), mode) == 0);
     } else if (kind == QLatin1String("link to a private folder")) {
         QVERIFY(QFile::link(privateFolder(QDir(m_folder).filePath(QStringLiteral("private"))), folder));
-    } else if (kind == QLatin1String("FIFO") || kind == QLatin1String("folder of another user")) {
+    } else if (kind == QLatin1String("private folder of another user")) {
+        // Only root can give a folder away, and root may still write into it.
+        if (const QString why = strangeFiles::make(QStringLiteral("folder of another user"), folder); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0700) == 0);
+    } else if (kind == QLatin1String("FIFO") || kind.startsWith(QLatin1String("folder of another user"))) {
         if (const QString why = strangeFiles::make(kind, folder); !why.isEmpty())
             QSKIP(qPrintable(why));
     } else {

@@ -139,7 +139,8 @@ void fakeClock(QProcessEnvironment &environment, const QString &clock)
 {
     // Preloaded into the program itself, so that its windows carry the
     // program's own process id.
-    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral("/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"));
+    environment.insert(QStringLiteral("LD_PRELOAD"),
+                       QStringLiteral("/usr/lib/" VOREL_LIBRARY_ARCHITECTURE "/faketime/libfaketime.so.1"));
     environment.insert(QStringLiteral("FAKETIME"), clock);
     environment.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
     // In the sanitizer build the sanitizer's runtime must then accept a
@@ -699,6 +700,7 @@ void TestProcesses::namesTakenByAnotherUser_data()
     QTest::newRow("FIFOs") << "FIFO";
     QTest::newRow("empty files") << "empty file";
     QTest::newRow("folders of another user") << "folder of another user";
+    QTest::newRow("folders of another user, closed to others") << "folder of another user, closed to others";
     QTest::newRow("files of another user") << "file of another user";
 }
 

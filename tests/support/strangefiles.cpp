@@ -86,9 +86,12 @@ QString make(const QString &kind, const QString &path)
         }
         return QString();
     }
-    if (kind == QLatin1String("folder of another user")) {
-        // Open to all, as a careless or hostile user would leave it.
-        if (!QDir().mkdir(path) || ::chmod(name.constData(), 0777) != 0)
+    if (kind == QLatin1String("folder of another user")
+        || kind == QLatin1String("folder of another user, closed to others")) {
+        // Open to all, as a careless or hostile user would leave it; or
+        // closed, so that only its owner (and root) may write into it.
+        const mode_t mode = kind == QLatin1String("folder of another user") ? 0777 : 0755;
+        if (!QDir().mkdir(path) || ::chmod(name.constData(), mode) != 0)
             return QStringLiteral("cannot make a folder");
         if (::chown(name.constData(), anotherUser, anotherUser) != 0) {
             QDir().rmdir(path);

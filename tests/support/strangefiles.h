@@ -10,7 +10,9 @@
 namespace strangeFiles {
 
 // The kinds that make() knows. "link to a file" also makes the file it
-// points to, "notes.txt" beside it, with text of its own.
+// points to, "notes.txt" beside it, with text of its own. make() also knows
+// "folder of another user, closed to others" (mode 0755), which differs from
+// "folder of another user" (0777) only in who may write into it.
 QStringList kinds();
 
 // Makes a thing of `kind` at `path` (whose folder must exist). An empty
