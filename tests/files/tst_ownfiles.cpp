@@ -497,6 +497,11 @@ void TestOwnFiles::settingsReachTheDiskBeforeTheyReplaceTheOldOnes()
     const QString trace = QDir(m_folder).filePath(QStringLiteral("trace"));
     QProcess strace;
     strace.setProcessChannelMode(QProcess::ForwardedChannels);
+    // In the sanitizer build: the leak checker cannot work under a tracer.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    strace.setProcessEnvironment(environment);
     strace.start(QStringLiteral("strace"), {QStringLiteral("-o"), trace, QStringLiteral("-e"),
                                             QStringLiteral("trace=%file,%desc"), QStringLiteral("-e"),
                                             QStringLiteral("signal=none"), QStringLiteral(VOREL_SETTINGS_WRITER), path});
