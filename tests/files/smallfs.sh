@@ -1,7 +1,7 @@
 #!/bin/sh
 # Runs a command with a small file system of its own, 64 KiB and empty, whose
 # folder VOREL_SMALL_FILESYSTEM names: a tmpfs in a mount namespace of the
-# command's, gone with it. Where no mount namespace can be made (not root),
+# command's, gone with it. Where no such file system can be made (not root),
 # exits 77, which the test counts as skipped.
 #
 #   smallfs.sh COMMAND [ARGUMENTS...]
@@ -12,7 +12,8 @@ if ! unshare --mount --propagation private true 2>/dev/null; then
 fi
 folder=$(mktemp -d) || exit 1
 unshare --mount --propagation private sh -c \
-    'mount -t tmpfs -o size=64k,mode=0700 tmpfs "$0" && VOREL_SMALL_FILESYSTEM="$0" exec "$@"' "$folder" "$@"
+    'mount -t tmpfs -o size=64k,mode=0700 tmpfs "$0" || exit 77
+     VOREL_SMALL_FILESYSTEM="$0" exec "$@"' "$folder" "$@"
 status=$?
 rmdir "$folder"
 exit $status
