@@ -30,6 +30,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -169,6 +170,11 @@ QPoint frameCorner(const QImage &page, const QRectF &frame)
 // the box has the keyboard.
 void saveThrough(QFileDialog *files, const QString &folder, int typeSteps = 0, const QString &name = QString())
 {
+    // A check that fails closes the dialog, so that the window goes on.
+    const auto closeUnlessSaved = qScopeGuard([files] {
+        if (files->isVisible())
+            files->reject();
+    });
     QVERIFY(activateForTest(files));
     files->setDirectory(folder);
     auto *types = childNamed<QComboBox>(files, "fileTypeCombo");

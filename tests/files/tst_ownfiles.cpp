@@ -90,13 +90,12 @@ void fillUp(const QString &folder)
 }
 
 // What a file descriptor was used for, as strace shows a program's system
-// calls, from the line that opened it to the one that closed it.
+// calls (line numbers), from the line that opened it until it was closed.
 struct Descriptor
 {
     qsizetype opened = -1;
     qsizetype lastWrite = -1;
     QList<qsizetype> flushes; // fsync or fdatasync that succeeded
-    qsizetype closed = -1;
 };
 
 Descriptor descriptorOf(const QList<QByteArray> &calls, const QByteArray &path)
@@ -121,10 +120,8 @@ Descriptor descriptorOf(const QList<QByteArray> &calls, const QByteArray &path)
         if (!used.hasMatch() || used.captured(2) != fd)
             continue;
         const QString what = used.captured(1);
-        if (what == QLatin1String("close")) {
-            descriptor.closed = line;
+        if (what == QLatin1String("close"))
             break;
-        }
         if (what == QLatin1String("fsync") || what == QLatin1String("fdatasync")) {
             if (used.captured(3) == QLatin1String("0"))
                 descriptor.flushes << line;
