@@ -38,7 +38,7 @@ QStringList InstanceLock::userFolders()
     // else may enter it.
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     const QString temporary = QDir::tempPath();
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    const QString cache = ownFiles::userFolder(QStandardPaths::GenericCacheLocation);
     QStringList folders;
     // A place that is not named (Qt names the temporary folder only when it
     // exists) is left out, rather than taken relative to wherever the

@@ -1,5 +1,6 @@
 #include "files/ownfiles.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 
@@ -16,6 +17,10 @@ bool isOwnRegularFile(const struct stat &info)
 }
 
 namespace {
+
+// The new file a replacement writes is named after the file it replaces,
+// with a dot and six letters or digits that mkostemp() chooses.
+constexpr int newFileMarkLength = 6;
 
 // Nothing there, or a regular file of the user's own.
 bool mayReplace(const QByteArray &path)
@@ -100,7 +105,7 @@ bool replaceOwnFile(const QString &path, const QByteArray &contents)
     if (!QDir().mkpath(QFileInfo(path).path()) || !mayReplace(name))
         return false;
 
-    QByteArray temporary = name + ".XXXXXX";
+    QByteArray temporary = name + '.' + QByteArray(newFileMarkLength, 'X');
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return false;
@@ -124,6 +129,39 @@ bool makePrivateFolder(const QString &folder)
     struct stat info;
     return ::lstat(name.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid()
         && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+QString userFolder(QStandardPaths::StandardLocation location)
+{
+    const char *variable = location == QStandardPaths::GenericConfigLocation ? "XDG_CONFIG_HOME"
+        : location == QStandardPaths::GenericCacheLocation                  ? "XDG_CACHE_HOME"
+                                                                             : nullptr;
+    const bool named = variable && QDir::isAbsolutePath(qEnvironmentVariable(variable));
+    const QString home = qEnvironmentVariable("HOME");
+    if (!named && (!QDir::isAbsolutePath(home) || QDir::cleanPath(home) == QDir::rootPath()))
+        return QString();
+    return QStandardPaths::writableLocation(location);
+}
+
+void removeLeftovers(const QString &path, qint64 olderThanSeconds)
+{
+    const QFileInfo file(path);
+    const QByteArray folder = QFile::encodeName(file.path());
+    struct stat info;
+    if (::lstat(folder.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
+        return;
+    const QString start = file.fileName() + QLatin1Char('.');
+    const qint64 before = QDateTime::currentSecsSinceEpoch() - olderThanSeconds;
+    const QStringList names = QDir(file.path()).entryList({start + QString(newFileMarkLength, QLatin1Char('?'))},
+                                                           QDir::Files | QDir::System | QDir::Hidden);
+    for (const QString &name : names) {
+        const QStringView mark = QStringView(name).mid(start.size());
+        if (!std::all_of(mark.begin(), mark.end(), [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 128; }))
+            continue;
+        const QByteArray leftover = QFile::encodeName(QDir(file.path()).filePath(name));
+        if (::lstat(leftover.constData(), &info) == 0 && isOwnRegularFile(info) && info.st_mtim.tv_sec < before)
+            ::unlink(leftover.constData());
+    }
 }
 
 } // namespace ownFiles

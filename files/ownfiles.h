@@ -9,6 +9,7 @@
 // wait. Whatever else it finds, it leaves exactly as it was.
 
 #include <QByteArray>
+#include <QStandardPaths>
 #include <QString>
 
 #include <optional>
@@ -37,5 +38,19 @@ bool replaceOwnFile(const QString &path, const QByteArray &contents);
 // whether it is a folder itself (not a link to one) that belongs to the user
 // and that no one else can write into.
 bool makePrivateFolder(const QString &folder);
+
+// The user's configuration or cache folder (GenericConfigLocation,
+// GenericCacheLocation), or an empty text when the user has no home for it:
+// Qt takes the root of the file system for a missing home, and nothing of
+// the program is ever kept there. A folder that its XDG variable names is
+// taken as it is.
+QString userFolder(QStandardPaths::StandardLocation location);
+
+// Removes what earlier writes of `path` left beside it when they never
+// finished (the program was killed while writing): regular files of the
+// user's own named like the new files replaceOwnFile() writes, last changed
+// more than `olderThanSeconds` ago, in a folder of the user's own. Anything
+// else is left as it is.
+void removeLeftovers(const QString &path, qint64 olderThanSeconds);
 
 } // namespace ownFiles

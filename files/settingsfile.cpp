@@ -143,15 +143,25 @@ QByteArray IniText::toBytes() const
 
 SettingsFile::SettingsFile(QString path) : m_path(std::move(path))
 {
+    if (m_path.isEmpty())
+        return;
     if (const std::optional<QByteArray> contents = ownFiles::readOwnFile(m_path, maxSize))
         m_text.emplace(*contents);
 }
 
 QString SettingsFile::userPath(const QString &applicationName)
 {
-    const QDir folder(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-    return QDir::cleanPath(folder.filePath(applicationName + QLatin1Char('/') + applicationName
-                                           + QStringLiteral(".ini")));
+    const QString folder = ownFiles::userFolder(QStandardPaths::GenericConfigLocation);
+    if (folder.isEmpty())
+        return QString();
+    return QDir::cleanPath(QDir(folder).filePath(applicationName + QLatin1Char('/') + applicationName
+                                                 + QStringLiteral(".ini")));
+}
+
+void SettingsFile::removeLeftovers()
+{
+    if (isReadable())
+        ownFiles::removeLeftovers(m_path, leftoverAge);
 }
 
 QString SettingsFile::value(const QString &section, const QString &key) const

@@ -4,7 +4,7 @@
 // QSettings writes.
 //
 // SettingsFile reads the file once, when it is made, and writes it back
-// whole with sync(). It reads and writes only a regular file of the user's
+// whole with sync(); with an empty path (no home) there are no settings. It reads and writes only a regular file of the user's
 // own, no larger than maxSize (see ownfiles.h); anything else at the path
 // makes the settings unreadable, and they are then neither read nor written,
 // so the file, or whatever stands in its place, stays exactly as it was.
@@ -55,7 +55,8 @@ public:
 
     explicit SettingsFile(QString path);
 
-    // Where a program of that name keeps its settings for this user.
+    // Where a program of that name keeps its settings for this user; an
+    // empty text, and so no settings, when the user has no home.
     static QString userPath(const QString &applicationName);
 
     QString path() const { return m_path; }
@@ -70,6 +71,11 @@ public:
     // Writes the changes, if there are any. False when they could not be
     // written (the file then holds what it held before).
     bool sync();
+
+    // Removes the new files of earlier writes that were killed before they
+    // finished, once they are older than any write takes.
+    void removeLeftovers();
+    static constexpr qint64 leftoverAge = 10 * 60; // seconds
 
 private:
     QString m_path;

@@ -1,6 +1,7 @@
 #include "shell/startprogram.h"
 
 #include "files/instancelock.h"
+#include "files/settingsfile.h"
 #include "shell/mainwindows.h"
 #include "shell/updatereminder.h"
 #include "ui/messagebox.h"
@@ -14,6 +15,7 @@ bool StartProgram(MainWindows &windows, InstanceLock &instanceLock, SettingsFile
     }
     // With no place at all for a lock nothing is known of other copies, so
     // the program starts anyway.
+    settings.removeLeftovers();
     modHelp::RunUpdateReminder(settings, today);
     windows.showEntry();
     return true;

@@ -7,8 +7,10 @@
 #include "support/fulldisk.h"
 #include "support/strangefiles.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -17,6 +19,7 @@
 
 #include <cstdio>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 using namespace ownFiles;
@@ -70,6 +73,48 @@ QByteArray bytes(const char (&text)[size])
 {
     return QByteArray(text, size - 1);
 }
+
+// Sets the last change of what is at `path` (not through a link) to
+// `seconds` ago.
+bool makeOlder(const QString &path, qint64 seconds)
+{
+    const timeval when{time_t(QDateTime::currentSecsSinceEpoch() - seconds), 0};
+    const timeval times[] = {when, when};
+    return ::lutimes(QFile::encodeName(path).constData(), times) == 0;
+}
+
+// Environment variables changed while it lives, and put back afterwards.
+class Environment
+{
+public:
+    ~Environment()
+    {
+        for (auto it = m_saved.cbegin(); it != m_saved.cend(); ++it) {
+            if (it.value())
+                qputenv(it.key().constData(), *it.value());
+            else
+                qunsetenv(it.key().constData());
+        }
+    }
+    void set(const char *name, const QString &value)
+    {
+        save(name);
+        qputenv(name, QFile::encodeName(value));
+    }
+    void unset(const char *name)
+    {
+        save(name);
+        qunsetenv(name);
+    }
+
+private:
+    void save(const char *name)
+    {
+        if (!m_saved.contains(name))
+            m_saved.insert(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+    }
+    QMap<QByteArray, std::optional<QByteArray>> m_saved;
+};
 
 QStringList entriesOf(const QString &folder)
 {
@@ -163,6 +208,9 @@ private slots:
     void settingsSurviveAFailedWrite_data();
     void settingsSurviveAFailedWrite();
     void settingsReachTheDiskBeforeTheyReplaceTheOldOnes();
+    void leftoversOfKilledWritesAreRemoved();
+    void noHomeNoSettings_data();
+    void noHomeNoSettings();
 
     void lockIsFreeWhateverTheFileSays_data();
     void lockIsFreeWhateverTheFileSays();
@@ -582,6 +630,99 @@ void TestOwnFiles::unlockRemovesTheFile()
     QVERIFY(!QFile::exists(file)); // let go when it goes
     InstanceLock third({m_folder});
     QCOMPARE(third.tryLock(), InstanceLock::Outcome::Taken);
+}
+
+// What a write killed before it finished left beside the settings goes once
+// it is older than any write takes; anything else stays as it is.
+void TestOwnFiles::leftoversOfKilledWritesAreRemoved()
+{
+    const QString path = QDir(m_folder).filePath(QStringLiteral("settings.ini"));
+    writeFile(path, "[Settings]\nKEY=VALUE\n");
+    const auto beside = [this](const char *name) { return QDir(m_folder).filePath(QLatin1String(name)); };
+    const QString old = beside("settings.ini.Ab3dE9");
+    writeFile(old, "[Settings]\nKEY=HA");
+    QVERIFY(makeOlder(old, SettingsFile::leftoverAge + 60));
+
+    // Kept: a leftover of a write that may still go on, names of another
+    // pattern, a link, a folder, and (where the machine allows) a file of
+    // another account.
+    QStringList kept;
+    for (const char *name : {"settings.ini.Ab3dE", "settings.ini.Ab3dE9x", "settings.ini.Ab-dE9", "other.ini.Ab3dE9",
+                             "settings.ini~"}) {
+        writeFile(beside(name), "not a leftover\n");
+        kept << beside(name);
+    }
+    QVERIFY(QFile::link(path, beside("settings.ini.L1nk00")));
+    QVERIFY(QDir().mkdir(beside("settings.ini.F0lder")));
+    kept << beside("settings.ini.L1nk00") << beside("settings.ini.F0lder");
+    if (strangeFiles::make(QStringLiteral("file of another user"), beside("settings.ini.0ther0")).isEmpty())
+        kept << beside("settings.ini.0ther0");
+    for (const QString &path : std::as_const(kept))
+        QVERIFY(makeOlder(path, SettingsFile::leftoverAge + 60));
+    const QString recent = beside("settings.ini.Zy8xW7");
+    writeFile(recent, "[Settings]\n");
+    QVERIFY(makeOlder(recent, 5));
+    kept << recent;
+    QList<QByteArray> before;
+    for (const QString &path : std::as_const(kept))
+        before << strangeFiles::snapshot(path);
+
+    SettingsFile(path).removeLeftovers();
+    QVERIFY(!QFileInfo::exists(old));
+    for (qsizetype i = 0; i < kept.size(); ++i)
+        QCOMPARE(strangeFiles::snapshot(kept[i]), before[i]);
+    QCOMPARE(readFile(path), QByteArray("[Settings]\nKEY=VALUE\n"));
+}
+
+void TestOwnFiles::noHomeNoSettings_data()
+{
+    QTest::addColumn<bool>("homeSet");
+    QTest::addColumn<QString>("home");
+    QTest::addColumn<QString>("configHome");
+    QTest::addColumn<bool>("hasSettings");
+    QTest::newRow("a home") << true << "/home/ann" << "" << true;
+    QTest::newRow("HOME unset") << false << "" << "" << false;
+    QTest::newRow("HOME empty") << true << "" << "" << false;
+    QTest::newRow("HOME the root") << true << "/" << "" << false;
+    QTest::newRow("HOME relative") << true << "home/ann" << "" << false;
+    QTest::newRow("HOME unset, configuration folder named") << false << "" << "/config/ann" << true;
+}
+
+// Without a home (Qt then takes the root of the file system for it) there
+// are no settings and no lock in the cache, unless XDG names the folder.
+void TestOwnFiles::noHomeNoSettings()
+{
+    QFETCH(bool, homeSet);
+    QFETCH(QString, home);
+    QFETCH(QString, configHome);
+    QFETCH(bool, hasSettings);
+    {
+        Environment environment;
+        if (homeSet)
+            environment.set("HOME", home);
+        else
+            environment.unset("HOME");
+        if (configHome.isEmpty())
+            environment.unset("XDG_CONFIG_HOME");
+        else
+            environment.set("XDG_CONFIG_HOME", configHome);
+        environment.unset("XDG_CACHE_HOME");
+        const QString settings = SettingsFile::userPath(QStringLiteral("vorel-biorhythm"));
+        const QStringList lockFolders = InstanceLock::userFolders();
+        if (hasSettings) {
+            QVERIFY2(settings.endsWith(QLatin1String("/vorel-biorhythm/vorel-biorhythm.ini")), qPrintable(settings));
+            QVERIFY(settings.startsWith(configHome.isEmpty() ? home : configHome));
+        } else {
+            QCOMPARE(settings, QString());
+            QVERIFY(!SettingsFile(settings).isReadable());
+        }
+        const bool cacheLock = std::any_of(lockFolders.begin(), lockFolders.end(), [](const QString &folder) {
+            return folder.endsWith(QLatin1String("/.cache/vorel-biorhythm"));
+        });
+        QCOMPARE(cacheLock, homeSet && !home.isEmpty() && home.startsWith(QLatin1Char('/')) && home != QLatin1String("/"));
+        for (const QString &folder : lockFolders)
+            QVERIFY2(!folder.startsWith(QLatin1String("//")) && !folder.startsWith(QLatin1String("/.")), qPrintable(folder));
+    }
 }
 
 // A copy that ends lets go of its lock; should another file have taken the

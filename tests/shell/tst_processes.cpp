@@ -7,6 +7,7 @@
 
 #include "support/strangefiles.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -115,6 +116,10 @@ QByteArray bytes(const char (&text)[size])
 const QByteArray settingsAskedIn2000 =
     "[Settings]\nBPCEELHOJJJHNL=GH\nBCDPEKGLIMJCNIAC=GEHKAIDKNFMLIGEBGKBE\n";
 
+// Where the program's settings and its cache would go with the root of the
+// file system for a home.
+const QStringList foldersAtTheRoot = {QStringLiteral("/.config/vorel-biorhythm"), QStringLiteral("/.cache/vorel-biorhythm")};
+
 const QByteArray garbage = bytes("\x00\xff[Settings\n==%%\n\x01garbage=\"\n[[[\n");
 
 QByteArray readFile(const QString &path)
@@ -173,6 +178,7 @@ private slots:
     void settingsOfOtherKindsAreLeftAlone_data();
     void settingsOfOtherKindsAreLeftAlone();
     void settingsBesideAFolderNamedLikeALock();
+    void leftoversOfKilledWritesAreRemoved();
     void lockFileOfAnyContentIsTakenOver_data();
     void lockFileOfAnyContentIsTakenOver();
     void copyKilledBeforeWritingItsLock();
@@ -497,6 +503,7 @@ void TestProcesses::worksDespiteFaults_data()
     QTest::addColumn<QString>("fault");
     QTest::newRow("settings folder read-only") << "home-read-only";
     QTest::newRow("HOME unset") << "home-unset";
+    QTest::newRow("HOME unset, no folder named") << "no-home";
     QTest::newRow("runtime folder missing") << "runtime-missing";
     QTest::newRow("runtime folder not usable") << "runtime-read-only";
     QTest::newRow("no browser") << "no-browser";
@@ -522,6 +529,13 @@ void TestProcesses::worksDespiteFaults()
         // root; the test keeps them in its own.
         changes.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir(m_home).filePath(QStringLiteral(".config")));
         changes.insert(QStringLiteral("XDG_CACHE_HOME"), QDir(m_home).filePath(QStringLiteral(".cache")));
+    } else if (fault == QLatin1String("no-home")) {
+        // Qt would take the root of the file system for the home: the
+        // program keeps nothing there (checked below), and has no settings.
+        unset << QStringLiteral("HOME") << QStringLiteral("XDG_CONFIG_HOME") << QStringLiteral("XDG_CACHE_HOME");
+        for (const QString &atTheRoot : foldersAtTheRoot)
+            if (QFileInfo::exists(atTheRoot))
+                QSKIP(qPrintable(atTheRoot + QStringLiteral(" is already there")));
     } else if (fault == QLatin1String("runtime-missing")) {
         changes.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_scratch->filePath(QStringLiteral("no such folder")));
     } else if (fault == QLatin1String("runtime-read-only")) {
@@ -549,6 +563,15 @@ void TestProcesses::worksDespiteFaults()
         QCOMPARE(windowsOf(*program, messageCaption), QStringList());
     }
     exitThroughTheExitWindow(program);
+    if (fault == QLatin1String("no-home")) {
+        QStringList made;
+        for (const QString &atTheRoot : foldersAtTheRoot) {
+            if (QFileInfo::exists(atTheRoot))
+                made << atTheRoot;
+            QDir(atTheRoot).removeRecursively();
+        }
+        QCOMPARE(made, QStringList());
+    }
 }
 
 void TestProcesses::settingsOfOtherKindsAreLeftAlone_data()
@@ -610,6 +633,34 @@ void TestProcesses::settingsBesideAFolderNamedLikeALock()
     exitThroughTheExitWindow(program);
     QVERIFY(readFile(settingsPath()).startsWith("[Settings]\n"));
     QCOMPARE(strangeFiles::snapshot(folder), before);
+}
+
+// What writes of the settings left behind when the program was killed as it
+// wrote them goes at the next start, once older than any write takes; the
+// settings themselves stay.
+void TestProcesses::leftoversOfKilledWritesAreRemoved()
+{
+    QVERIFY(QDir().mkpath(QFileInfo(settingsPath()).path()));
+    QVERIFY(writeFile(settingsPath(), settingsAskedIn2000));
+    const QString old = settingsPath() + QStringLiteral(".k1LLed");
+    const QString recent = settingsPath() + QStringLiteral(".wr1t1n");
+    QVERIFY(writeFile(old, "[Settings]\nBPCEEL"));
+    QVERIFY(writeFile(recent, "[Settings]\n"));
+    QFile oldFile(old);
+    QVERIFY(oldFile.open(QIODevice::ReadWrite));
+    QVERIFY(oldFile.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    oldFile.close();
+
+    QProcess *program = start();
+    QVERIFY(program->waitForStarted());
+    // The settings ask the reminder's question: answered, they are written.
+    QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*program, messageCaption).size(), 1, patience);
+    QVERIFY(!QFileInfo::exists(old));
+    QVERIFY(QFileInfo::exists(recent));
+    pressKeys(windowsOf(*program, messageCaption).constFirst(), {QStringLiteral("Escape")});
+    exitThroughTheExitWindow(program);
+    QVERIFY(readFile(settingsPath()).startsWith("[Settings]\n"));
+    QVERIFY(QFileInfo::exists(recent));
 }
 
 void TestProcesses::lockFileOfAnyContentIsTakenOver_data()
