@@ -57,16 +57,28 @@ InstanceLock::Outcome InstanceLock::tryLock()
     if (isLocked())
         return Outcome::Taken;
     for (const QString &folder : std::as_const(m_folders)) {
-        switch (tryLockIn(folder)) {
-        case Attempt::Taken:
-            return Outcome::Taken;
-        case Attempt::Held:
+        if (tryLockIn(folder) == Attempt::Held) {
+            unlock();
             return Outcome::HeldByAnotherCopy;
-        case Attempt::Unusable:
-            break;
         }
     }
-    return Outcome::NoPlace;
+    return isLocked() ? Outcome::Taken : Outcome::NoPlace;
+}
+
+bool InstanceLock::holds(const struct stat &file) const
+{
+    return std::any_of(m_held.begin(), m_held.end(), [&file](const Held &held) {
+        struct stat info;
+        return ::fstat(held.fd, &info) == 0 && sameFile(info, file);
+    });
+}
+
+QStringList InstanceLock::fileNames() const
+{
+    QStringList names;
+    for (const Held &held : m_held)
+        names << held.fileName;
+    return names;
 }
 
 InstanceLock::Attempt InstanceLock::tryLockIn(const QString &folder)
@@ -97,6 +109,12 @@ InstanceLock::Attempt InstanceLock::tryLockIn(const QString &folder)
             ::close(fd);
             return Attempt::Unusable;
         }
+        // Two places may be one folder under two names (a link on the way):
+        // a file this copy holds already is not another copy's.
+        if (holds(opened)) {
+            ::close(fd);
+            return Attempt::Taken;
+        }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             const bool held = errno == EWOULDBLOCK;
             ::close(fd);
@@ -108,8 +126,7 @@ InstanceLock::Attempt InstanceLock::tryLockIn(const QString &folder)
             continue;
         }
 
-        m_fd = fd;
-        m_fileName = fileName;
+        m_held.append({fd, fileName});
         // For a person who looks: which process holds the lock. Whether it
         // can be written (a full disk) does not matter to the lock.
         const QByteArray pid = QByteArray::number(qint64(::getpid())) + '\n';
@@ -123,14 +140,13 @@ InstanceLock::Attempt InstanceLock::tryLockIn(const QString &folder)
 
 void InstanceLock::unlock()
 {
-    if (m_fd < 0)
-        return;
-    const QByteArray name = QFile::encodeName(m_fileName);
-    struct stat held;
-    struct stat now;
-    if (::fstat(m_fd, &held) == 0 && ::lstat(name.constData(), &now) == 0 && sameFile(held, now))
-        ::unlink(name.constData());
-    ::close(m_fd);
-    m_fd = -1;
-    m_fileName.clear();
+    for (const Held &lock : std::as_const(m_held)) {
+        const QByteArray name = QFile::encodeName(lock.fileName);
+        struct stat held;
+        struct stat now;
+        if (::fstat(lock.fd, &held) == 0 && ::lstat(name.constData(), &now) == 0 && sameFile(held, now))
+            ::unlink(name.constData());
+        ::close(lock.fd);
+    }
+    m_held.clear();
 }

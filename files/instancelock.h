@@ -8,16 +8,22 @@
 // from another boot), and a live copy's lock is never taken over. The file
 // only tells a person which process holds it.
 //
-// The lock is kept in the first of several places that works: the user's
+// The lock is kept in every one of several places that works: the user's
 // runtime folder, a folder of the user's own in the temporary folder, the
 // user's cache folder. A place works when it is a folder that belongs to the
 // user and that no one else can write into, and its lock file can be opened
 // as a regular file of the user's own (see ownfiles.h); anything else found
-// there is left alone, and nothing is ever waited for. Every copy tries the
-// places in the same order, so copies meet at the first place that works.
+// there is left alone, and nothing is ever waited for. A copy that finds any
+// place held by another copy holds none: copies that see different places
+// (started from a desktop with a runtime folder and from a shell without
+// one, or with a runtime folder full at one start and not at the next) still
+// meet in a place they share. Every copy tries the places in the same order.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+struct stat;
 
 class InstanceLock
 {
@@ -40,20 +46,27 @@ public:
     static QStringList userFolders();
 
     Outcome tryLock();
-    // Lets go of the lock and removes its file.
+    // Lets go of the lock and removes its files.
     void unlock();
 
-    bool isLocked() const { return m_fd >= 0; }
-    // The lock file held, or an empty text.
-    QString fileName() const { return m_fileName; }
+    bool isLocked() const { return !m_held.isEmpty(); }
+    // The first lock file held, or an empty text.
+    QString fileName() const { return m_held.isEmpty() ? QString() : m_held.constFirst().fileName; }
+    // Every lock file held, in the order of the places.
+    QStringList fileNames() const;
 
     static const QString lockName;
 
 private:
+    struct Held
+    {
+        int fd;
+        QString fileName;
+    };
     enum class Attempt { Taken, Held, Unusable };
     Attempt tryLockIn(const QString &folder);
+    bool holds(const struct stat &file) const;
 
     QStringList m_folders;
-    int m_fd = -1;
-    QString m_fileName;
+    QList<Held> m_held;
 };

@@ -222,6 +222,9 @@ private slots:
     void lockPassesOverFoldersOthersCanWrite_data();
     void lockPassesOverFoldersOthersCanWrite();
     void lockWithNoPlace();
+    void lockHeldInAnyPlaceRefuses_data();
+    void lockHeldInAnyPlaceRefuses();
+    void lockInOnePlaceUnderTwoNames();
     void userFolders();
 
 private:
@@ -808,6 +811,73 @@ void TestOwnFiles::lockPassesOverFoldersOthersCanWrite()
     QCOMPARE(lock.tryLock(), InstanceLock::Outcome::Taken);
     QCOMPARE(lock.fileName(), QDir(next).filePath(InstanceLock::lockName));
     QCOMPARE(strangeFiles::snapshot(folder), before);
+}
+
+void TestOwnFiles::lockHeldInAnyPlaceRefuses_data()
+{
+    // The places the two copies see, of runtime, temporary and cache: a
+    // letter where a place works, a dot where it does not.
+    QTest::addColumn<QString>("firstSees");
+    QTest::addColumn<QString>("secondSees");
+    QTest::newRow("from a desktop, then from a shell without a runtime folder") << "rtc" << ".tc";
+    QTest::newRow("from a shell, then from a desktop") << ".tc" << "rtc";
+    QTest::newRow("runtime folder full at the first start, not at the second") << ".tc" << "rtc";
+    QTest::newRow("only the cache in common") << "r.c" << ".tc";
+    QTest::newRow("only the temporary folder in common") << "rt." << ".t.";
+}
+
+// A copy holds the lock in every place that works, and one that finds any
+// of its places held is refused, holding none: copies started in different
+// environments still meet where their places overlap.
+void TestOwnFiles::lockHeldInAnyPlaceRefuses()
+{
+    QFETCH(QString, firstSees);
+    QFETCH(QString, secondSees);
+    const QStringList names = {QStringLiteral("runtime"), QStringLiteral("temporary"), QStringLiteral("cache")};
+    // A place that does not work: a file stands where its folder would be.
+    const auto places = [&](const QString &which, const QString &copy) {
+        QStringList folders;
+        for (int i = 0; i < 3; ++i) {
+            if (which[i] != QLatin1Char('.')) {
+                folders << privateFolder(QDir(m_folder).filePath(names[i]));
+            } else {
+                const QString blocked = QDir(m_folder).filePath(names[i] + QStringLiteral(" as ") + copy + QStringLiteral(" sees it"));
+                writeFile(blocked, "not a folder\n");
+                folders << blocked;
+            }
+        }
+        return folders;
+    };
+    InstanceLock running(places(firstSees, QStringLiteral("the first")));
+    QCOMPARE(running.tryLock(), InstanceLock::Outcome::Taken);
+    QCOMPARE(running.fileNames().size(), 3 - firstSees.count(QLatin1Char('.')));
+    const QStringList held = running.fileNames();
+
+    InstanceLock second(places(secondSees, QStringLiteral("the second")));
+    QCOMPARE(second.tryLock(), InstanceLock::Outcome::HeldByAnotherCopy);
+    QVERIFY(!second.isLocked());
+    QCOMPARE(second.fileNames(), QStringList());
+    // The first copy's locks are as they were, and a place only the second
+    // copy saw holds no lock of its.
+    QCOMPARE(running.fileNames(), held);
+    for (const QString &file : held)
+        QCOMPARE(readFile(file), QByteArray::number(qint64(::getpid())) + '\n');
+    InstanceLock third({QDir(m_folder).filePath(QStringLiteral("runtime"))});
+    QCOMPARE(third.tryLock(), firstSees[0] == QLatin1Char('r') ? InstanceLock::Outcome::HeldByAnotherCopy
+                                                           : InstanceLock::Outcome::Taken);
+}
+
+// Two places that are one folder under two names (a link on the way) are
+// one lock, not another copy's.
+void TestOwnFiles::lockInOnePlaceUnderTwoNames()
+{
+    const QString folder = privateFolder(QDir(m_folder).filePath(QStringLiteral("place")));
+    QVERIFY(QFile::link(m_folder, QDir(m_folder).filePath(QStringLiteral("alias"))));
+    const QString alias = QDir(m_folder).filePath(QStringLiteral("alias/place"));
+    InstanceLock lock({folder, alias});
+    QCOMPARE(lock.tryLock(), InstanceLock::Outcome::Taken);
+    InstanceLock second({alias});
+    QCOMPARE(second.tryLock(), InstanceLock::Outcome::HeldByAnotherCopy);
 }
 
 void TestOwnFiles::lockWithNoPlace()

@@ -11,7 +11,9 @@ if [ "$(id -u)" != 0 ] || [ ! -x /usr/sbin/cupsd ] || [ ! -e /usr/lib/cups/backe
     echo "skipped: printing through CUPS-PDF needs cupsd and cups-pdf, run as root"
     exit 77
 fi
-root=$(mktemp -d)
+# In the system's temporary folder, not the test's own: the server runs its
+# filters as another user, who must reach these files.
+root=$(mktemp -d /tmp/vorel-cups.XXXXXXXX)
 mkdir -p "$root/etc/ppd" "$root/spool/tmp" "$root/cache" "$root/state" "$root/log"
 chmod -R a+rx "$root"
 cat > "$root/etc/cupsd.conf" <<CONF

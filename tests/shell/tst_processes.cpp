@@ -139,6 +139,14 @@ bool makePrivateFolder(const QString &path)
     return QDir().mkpath(path) && QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+// Whether this process may start one in a mount namespace of its own.
+bool mountNamespacesWork()
+{
+    QProcess probe;
+    probe.start(QStringLiteral("unshare"), {QStringLiteral("--mount"), QStringLiteral("true")});
+    return probe.waitForFinished() && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+}
+
 // Runs the program with libfaketime's clock at `clock`.
 void fakeClock(QProcessEnvironment &environment, const QString &clock)
 {
@@ -188,6 +196,8 @@ private slots:
     void namesTakenByAnotherUser();
     void runtimeFolderFullOrReadOnly_data();
     void runtimeFolderFullOrReadOnly();
+    void oneCopyWhateverItsEnvironment_data();
+    void oneCopyWhateverItsEnvironment();
     void clockOutsideTheYears_data();
     void clockOutsideTheYears();
 
@@ -808,9 +818,7 @@ void TestProcesses::runtimeFolderFullOrReadOnly_data()
 void TestProcesses::runtimeFolderFullOrReadOnly()
 {
     QFETCH(QString, mount);
-    QProcess probe;
-    probe.start(QStringLiteral("unshare"), {QStringLiteral("--mount"), QStringLiteral("true")});
-    if (!probe.waitForFinished() || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+    if (!mountNamespacesWork())
         QSKIP("this machine gives no mount namespace");
 
     const QStringList wrapper{QStringLiteral("unshare"), QStringLiteral("--mount"), QStringLiteral("sh"), QStringLiteral("-c"),
@@ -821,6 +829,57 @@ void TestProcesses::runtimeFolderFullOrReadOnly()
         return;
     QCOMPARE(readFile(temporaryLockPlace()), QByteArray::number(program->processId()) + '\n');
     secondCopyIsRefused({}, {}, wrapper);
+    if (QTest::currentTestFailed())
+        return;
+    exitThroughTheExitWindow(program);
+}
+
+void TestProcesses::oneCopyWhateverItsEnvironment_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("from a desktop, then from a shell without a runtime folder") << "desktop" << "shell";
+    QTest::newRow("from a shell, then from a desktop") << "shell" << "desktop";
+    QTest::newRow("runtime folder full at the first start, not at the second") << "full runtime" << "desktop";
+    QTest::newRow("Qt's runtime folder squatted by another user, then freed") << "squatted" << "shell";
+}
+
+// Copies of one user started in different environments, each of which
+// finds another first place for its lock: the second is still refused.
+void TestProcesses::oneCopyWhateverItsEnvironment()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    const QStringList shell{QStringLiteral("XDG_RUNTIME_DIR")};
+    const passwd *user = ::getpwuid(::geteuid());
+    QVERIFY(user);
+    // Where Qt makes a runtime folder when none is named.
+    const QString qtRuntime = QDir(m_temporary).filePath(QStringLiteral("runtime-") + QString::fromLocal8Bit(user->pw_name));
+
+    QStringList unset;
+    QStringList wrapper;
+    if (first == QLatin1String("shell")) {
+        unset = shell;
+    } else if (first == QLatin1String("full runtime")) {
+        if (!mountNamespacesWork())
+            QSKIP("this machine gives no mount namespace");
+        wrapper = {QStringLiteral("unshare"), QStringLiteral("--mount"), QStringLiteral("sh"), QStringLiteral("-c"),
+                   QStringLiteral("mount -t tmpfs -o size=8k,nr_inodes=2,mode=0700 tmpfs \"$1\" && "
+                                  "{ dd if=/dev/zero of=\"$1/filler\" bs=1k 2>/dev/null; true; } && exec \"$2\""),
+                   QStringLiteral("sh"), m_runtime};
+    } else if (first == QLatin1String("squatted")) {
+        unset = shell;
+        if (const QString why = strangeFiles::make(QStringLiteral("folder of another user"), qtRuntime); !why.isEmpty())
+            QSKIP(qPrintable(why));
+    }
+    QProcess *program = start({}, unset, wrapper);
+    reachesTheEntryWindow(program);
+    if (QTest::currentTestFailed())
+        return;
+    if (first == QLatin1String("squatted"))
+        QVERIFY(QDir().rmdir(qtRuntime));
+
+    secondCopyIsRefused({}, second == QLatin1String("shell") ? shell : QStringList());
     if (QTest::currentTestFailed())
         return;
     exitThroughTheExitWindow(program);
