@@ -1,5 +1,6 @@
 #include "chart/chartexport.h"
 
+#include "files/ownfiles.h"
 #include "state/chartgrid.h"
 #include "state/chartsheet.h"
 #include "state/cycletrace.h"
@@ -12,8 +13,8 @@
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSvgGenerator>
+#include <QTemporaryDir>
 
 #include <array>
 
@@ -375,30 +376,20 @@ bool writeSheet(const ChartSheet &sheet, chartFile::Format format, QIODevice &de
 
 std::optional<QString> saveSheet(const ChartSheet &sheet, const QString &path, chartFile::Format format)
 {
-    // Drawn in memory first, so that what reaches the disk can be counted:
-    // a write cut short (a full disk, a size limit) is not always reported
-    // as an error, and must not replace the file.
+    // Drawn in memory first, then written whole or not at all, never through
+    // a link another account could have placed, never over another's file.
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly) || !writeSheet(sheet, format, buffer))
         return QStringLiteral("the chart could not be drawn");
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
-        const QString reason = file.error() != QFileDevice::NoError
-            ? file.errorString()
-            : QStringLiteral("only part of it could be written (the disk may be full)");
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
+    if (const ownFiles::Written saved = ownFiles::saveUserFile(path, bytes); !saved)
+        return saved.problem;
     return std::nullopt;
 }
 
-bool printSheet(const ChartSheet &sheet, QPrinter &printer)
+namespace {
+
+bool paintOnto(QPrinter &printer, const ChartSheet &sheet)
 {
     QPainter painter;
     if (!painter.begin(&printer))
@@ -407,6 +398,40 @@ bool printSheet(const ChartSheet &sheet, QPrinter &printer)
     painter.setTransform(fitToPage(page));
     paintSheet(painter, sheet);
     return painter.end() && printer.printerState() != QPrinter::Error;
+}
+
+// Qt's PDF printer writes straight to the name it is given, through
+// whatever stands there, and says nothing of a write that failed. It writes
+// into a folder of the program's own instead; the file then goes where it
+// was asked to as a saved chart does, whole or not at all.
+std::optional<QString> printToFile(const ChartSheet &sheet, QPrinter &printer)
+{
+    const QString asked = printer.outputFileName();
+    const QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return scratch.errorString();
+    printer.setOutputFileName(scratch.filePath(QStringLiteral("chart.pdf")));
+    const bool painted = paintOnto(printer, sheet);
+    QFile drawn(printer.outputFileName());
+    printer.setOutputFileName(asked);
+    // A PDF cut short (its folder full) has lost its end.
+    const QByteArray pdf = drawn.open(QIODevice::ReadOnly) ? drawn.readAll() : QByteArray();
+    if (!painted || !pdf.trimmed().endsWith("%%EOF"))
+        return QStringLiteral("the page could not be made");
+    if (const ownFiles::Written saved = ownFiles::saveUserFile(asked, pdf); !saved)
+        return saved.problem;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> printSheet(const ChartSheet &sheet, QPrinter &printer)
+{
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return printToFile(sheet, printer);
+    if (!paintOnto(printer, sheet))
+        return QStringLiteral("the printer did not take it");
+    return std::nullopt;
 }
 
 } // namespace chartExport

@@ -44,12 +44,15 @@ QImage sheetImage(const ChartSheet &sheet, qreal scale = 2.0);
 // when it could not be written.
 bool writeSheet(const ChartSheet &sheet, chartFile::Format format, QIODevice &device);
 
-// Saves the sheet at `path` through a temporary file that replaces it only
-// once complete; the reason, when it could not.
+// Saves the sheet at `path`, a name the user chose, as ownFiles::saveUserFile
+// does: whole or not at all, never through a link that another account could
+// have placed, never over another account's file. The reason, when it could
+// not.
 std::optional<QString> saveSheet(const ChartSheet &sheet, const QString &path, chartFile::Format format);
 
-// Prints the sheet on one page, fitted to the page in its orientation; false
-// when the printer failed.
-bool printSheet(const ChartSheet &sheet, QPrinter &printer);
+// Prints the sheet on one page, fitted to the page in its orientation. A
+// printer that prints to a file saves the file as saveSheet() does. The
+// reason, when it could not.
+std::optional<QString> printSheet(const ChartSheet &sheet, QPrinter &printer);
 
 } // namespace chartExport

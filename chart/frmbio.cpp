@@ -482,10 +482,11 @@ void frmBio::printChart()
     dialog.setObjectName(QStringLiteral("dlgPrintChart"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!chartExport::printSheet(sheet(), printer)) {
-        const QString where = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+    if (const auto problem = chartExport::printSheet(sheet(), printer)) {
+        const QString where = printer.outputFileName().isEmpty() ? printer.printerName()
+                                                                 : QDir::toNativeSeparators(printer.outputFileName());
         modHelp::showMessage(this, QMessageBox::Critical,
-                             QStringLiteral("The chart could not be printed on \"%1\".").arg(where));
+                             QStringLiteral("The chart could not be printed on \"%1\": %2").arg(where, *problem));
     }
 }
 

@@ -22,13 +22,51 @@ namespace {
 // with a dot and six letters or digits that mkostemp() chooses.
 constexpr int newFileMarkLength = 6;
 
-// Nothing there, or a regular file of the user's own.
-bool mayReplace(const QByteArray &path)
+// The most links followed from a name the user chose.
+constexpr int maxLinks = 8;
+
+// Why the entry at `path` may not be replaced; nothing when it may: there is
+// nothing there, or a regular file of the user's own (which `existing` then
+// describes).
+std::optional<QString> whyNotReplace(const QByteArray &path, struct stat &existing, bool &exists)
+{
+    exists = false;
+    if (::lstat(path.constData(), &existing) != 0) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        return qt_error_string(errno);
+    }
+    exists = true;
+    if (S_ISLNK(existing.st_mode))
+        return QStringLiteral("it is a link to another file");
+    if (!S_ISREG(existing.st_mode))
+        return QStringLiteral("it is not a file");
+    if (existing.st_uid != ::geteuid())
+        return QStringLiteral("it belongs to another account");
+    return std::nullopt;
+}
+
+// A folder of the user's own that no one else can write into.
+bool isPrivateFolder(const QByteArray &folder)
 {
     struct stat info;
-    if (::lstat(path.constData(), &info) != 0)
-        return errno == ENOENT;
-    return isOwnRegularFile(info);
+    return ::stat(folder.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid()
+        && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// How the new file may be read: by the user alone, or as the user's new
+// files are (an earlier file keeps its own permissions).
+enum class Sharing { Private, AsUsual };
+
+mode_t newFileMode(Sharing sharing, bool exists, const struct stat &existing)
+{
+    if (sharing == Sharing::Private)
+        return 0600;
+    if (exists)
+        return existing.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
 }
 
 bool writeAll(int fd, const QByteArray &bytes)
@@ -61,6 +99,39 @@ public:
 private:
     int m_fd;
 };
+
+// Replaces the entry at `name` whole or not at all. The new file is written
+// beside it, flushed, and renamed over it; the entry is looked at again right
+// before the rename, which replaces the entry itself: should a link have
+// been put there in between, the link goes, and the file it points to is
+// never written.
+Written replaceWhole(const QByteArray &name, const QByteArray &contents, Sharing sharing)
+{
+    struct stat existing;
+    bool exists = false;
+    if (const auto why = whyNotReplace(name, existing, exists))
+        return {*why};
+
+    QByteArray temporary = name + '.' + QByteArray(newFileMarkLength, 'X');
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return {qt_error_string(errno)};
+    QString problem;
+    if (::fchmod(fd, newFileMode(sharing, exists, existing)) != 0 || !writeAll(fd, contents) || ::fsync(fd) != 0)
+        problem = qt_error_string(errno);
+    if (::close(fd) != 0 && problem.isEmpty())
+        problem = qt_error_string(errno);
+    if (problem.isEmpty()) {
+        if (const auto why = whyNotReplace(name, existing, exists))
+            problem = *why;
+        else if (::rename(temporary.constData(), name.constData()) != 0)
+            problem = qt_error_string(errno);
+        else
+            return {};
+    }
+    ::unlink(temporary.constData());
+    return {problem};
+}
 
 } // namespace
 
@@ -99,25 +170,34 @@ std::optional<QByteArray> readOwnFile(const QString &path, qint64 maxSize)
     }
 }
 
-bool replaceOwnFile(const QString &path, const QByteArray &contents)
+Written replaceOwnFile(const QString &path, const QByteArray &contents)
 {
-    const QByteArray name = QFile::encodeName(path);
-    if (!QDir().mkpath(QFileInfo(path).path()) || !mayReplace(name))
-        return false;
+    if (!QDir().mkpath(QFileInfo(path).path()))
+        return {QStringLiteral("its folder could not be made")};
+    return replaceWhole(QFile::encodeName(path), contents, Sharing::Private);
+}
 
-    QByteArray temporary = name + '.' + QByteArray(newFileMarkLength, 'X');
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    bool written = writeAll(fd, contents) && ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    // Looked at again right before the rename, which replaces the entry at
-    // `path` itself: should a link have been put there in between, the link
-    // goes, and the file it points to is never written.
-    if (written && mayReplace(name) && ::rename(temporary.constData(), name.constData()) == 0)
-        return true;
-    ::unlink(temporary.constData());
-    return false;
+Written saveUserFile(const QString &path, const QByteArray &contents)
+{
+    QString name = QFileInfo(path).absoluteFilePath();
+    for (int links = 0;; ++links) {
+        const QByteArray entry = QFile::encodeName(name);
+        struct stat info;
+        if (::lstat(entry.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+            break;
+        if (links == maxLinks)
+            return {qt_error_string(ELOOP)};
+        if (info.st_uid != ::geteuid())
+            return {QStringLiteral("it is a link that another account made")};
+        const QString folder = QFileInfo(name).path();
+        if (!isPrivateFolder(QFile::encodeName(folder)))
+            return {QStringLiteral("it is a link in a folder that others can change")};
+        const QString target = QFile::symLinkTarget(name);
+        if (target.isEmpty())
+            return {qt_error_string(errno)};
+        name = target;
+    }
+    return replaceWhole(QFile::encodeName(name), contents, Sharing::AsUsual);
 }
 
 bool makePrivateFolder(const QString &folder)

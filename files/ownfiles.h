@@ -28,11 +28,29 @@ bool isOwnRegularFile(const struct stat &info);
 // be read.
 std::optional<QByteArray> readOwnFile(const QString &path, qint64 maxSize);
 
+// What became of a write: done, or why not, in words for a person.
+struct Written
+{
+    QString problem; // empty when done
+    explicit operator bool() const { return problem.isEmpty(); }
+};
+
 // Puts `contents` at `path` whole or not at all: written to a new file beside
-// it, then renamed over it, so a crash leaves the old contents or the new.
-// Creates the folder when it is missing. Writes nothing, and says false,
-// when `path` holds anything but a regular file of the user's own.
-bool replaceOwnFile(const QString &path, const QByteArray &contents);
+// it (readable by the user alone), flushed to the disk, then renamed over it,
+// so a crash leaves the old contents or the new. Creates the folder when it
+// is missing. Writes nothing when `path` holds anything but a regular file
+// of the user's own.
+Written replaceOwnFile(const QString &path, const QByteArray &contents);
+
+// Saves `contents` under `path`, a name the user chose (a shared chart), the
+// same way whole or not at all, readable as the user's new files are (an
+// earlier file keeps its permissions). A symbolic link at the name is
+// followed only when no other account can have placed or changed it: the
+// link belongs to the user and stands in a folder of the user's own that no
+// one else can write into. Any other link is refused, and so is a name that
+// holds anything but a regular file of the user's own: nothing of another
+// account is ever replaced.
+Written saveUserFile(const QString &path, const QByteArray &contents);
 
 // Makes `folder` when it is missing (only the user may enter it), then says
 // whether it is a folder itself (not a link to one) that belongs to the user

@@ -32,7 +32,7 @@ may_include files files
 may_include resources resources
 may_include ui ui state resources
 may_include entry entry ui state resources
-may_include chart chart ui state resources
+may_include chart chart ui state files resources
 may_include shell shell entry chart ui state files resources
 
 for folder in state files; do

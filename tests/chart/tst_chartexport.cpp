@@ -37,6 +37,7 @@
 #include <QTest>
 #include <QtMath>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using chartFile::Format;
@@ -161,6 +162,40 @@ QPoint frameCorner(const QImage &page, const QRectF &frame)
     return QPoint(left, top);
 }
 
+// A folder in the system's temporary folder that another account can reach:
+// in it "shared", open to all as /tmp is, and "home", the user's own.
+class SharedFolders
+{
+public:
+    SharedFolders()
+        : m_base(QDir(QStringLiteral("/tmp")).filePath(QStringLiteral("tst_chartexport-XXXXXX")))
+    {
+        m_valid = m_base.isValid() && ::chmod(QFile::encodeName(m_base.path()).constData(), 0755) == 0
+            && QDir().mkdir(shared()) && ::chmod(QFile::encodeName(shared()).constData(), 01777) == 0
+            && QDir().mkdir(home()) && ::chmod(QFile::encodeName(home()).constData(), 0700) == 0;
+    }
+    bool isValid() const { return m_valid; }
+    QString shared() const { return m_base.filePath(QStringLiteral("shared")); }
+    QString home() const { return m_base.filePath(QStringLiteral("home")); }
+
+private:
+    QTemporaryDir m_base;
+    bool m_valid = false;
+};
+
+// Another account ("nobody", a process of its own) makes `link` point to
+// `target`; false where this process may not start one (it is not root).
+bool anotherAccountLinks(const QString &target, const QString &link)
+{
+    if (::geteuid() != 0)
+        return false;
+    QProcess ln;
+    ln.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                         QStringLiteral("--clear-groups"), QStringLiteral("ln"), QStringLiteral("-s"),
+                                         target, link});
+    return ln.waitForFinished(30000) && ln.exitStatus() == QProcess::NormalExit && ln.exitCode() == 0;
+}
+
 // Saves through Qt's file dialog as a person does, once it has come up with
 // the keyboard: in `folder`, with the type `typeSteps` down its list chosen
 // there (the list then has the keyboard), and with `name` (a name or a whole
@@ -171,7 +206,7 @@ QPoint frameCorner(const QImage &page, const QRectF &frame)
 void saveThrough(QFileDialog *files, const QString &folder, int typeSteps = 0, const QString &name = QString())
 {
     // A check that fails closes the dialog, so that the window goes on.
-    const auto closeUnlessSaved = qScopeGuard([files] {
+    auto closeUnlessSaved = qScopeGuard([files] {
         if (files->isVisible())
             files->reject();
     });
@@ -188,7 +223,10 @@ void saveThrough(QFileDialog *files, const QString &folder, int typeSteps = 0, c
         box->setFocus(Qt::MouseFocusReason);
         box->setText(name);
     }
-    static_cast<QDialog *>(files)->accept(); // as its Save button does
+    // As its Save button does; from the dialog's own event loop, so that the
+    // watcher answers a question the dialog may ask first ("already exists").
+    closeUnlessSaved.dismiss();
+    QMetaObject::invokeMethod(files, &QDialog::accept, Qt::QueuedConnection);
 }
 
 } // namespace
@@ -221,6 +259,9 @@ private slots:
     void saveFailureIsReported();
     void strangeNamesStayInTheFolder();
     void printFailureIsReported();
+    void saveRefusesAnotherAccountsLink();
+    void printingToAFileKeepsTheEarlierFile_data();
+    void printingToAFileKeepsTheEarlierFile();
     void legendNamesKeepToTheirColumns_data();
     void legendNamesKeepToTheirColumns();
 
@@ -368,7 +409,7 @@ QString TestChartExport::print(const ChartSheet &sheet, const QPageSize &size, Q
     printer.setPageSize(size);
     printer.setPageOrientation(orientation);
     printer.setPageMargins(margins, QPageLayout::Point);
-    return chartExport::printSheet(sheet, printer) ? path : QString();
+    return chartExport::printSheet(sheet, printer) ? QString() : path;
 }
 
 // Names with markup, control characters, line breaks, right-to-left text,
@@ -484,7 +525,7 @@ void TestChartExport::printedThroughACupsQueue()
     printer.setDocName(job);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Landscape);
-    QVERIFY(chartExport::printSheet(sheet, printer));
+    QCOMPARE(chartExport::printSheet(sheet, printer), std::nullopt);
 
     // CUPS-PDF names the file after the job and writes it last of all.
     QString path;
@@ -824,7 +865,9 @@ void TestChartExport::printFailureIsReported()
     QVERIFY(activateForTest(&window));
     QTest::keySequence(&window, QKeySequence::Print);
     const QStringList texts = watcher.takeTexts();
-    QCOMPARE(texts, QStringList{QStringLiteral("The chart could not be printed on \"/proc/chart.pdf\".")});
+    QCOMPARE(texts.size(), 1);
+    const QString start = QStringLiteral("The chart could not be printed on \"/proc/chart.pdf\": ");
+    QVERIFY2(texts[0].startsWith(start) && texts[0].size() > start.size(), qPrintable(texts[0]));
     QVERIFY(window.isVisible());
 }
 
@@ -871,6 +914,93 @@ void TestChartExport::legendNamesKeepToTheirColumns()
     QVERIFY2(firstEnds < secondStarts, qPrintable(where));
     // The name is long enough to run up to the end of its column.
     QVERIFY2(firstEnds > secondStarts - 40 * scale, qPrintable(where));
+}
+
+// In a folder anyone may write to, another account made the name the user
+// saves under a link to one of the user's own files, and the user agrees to
+// replace "it": the save is refused with the reason, and the user's file and
+// the link stay as they were.
+void TestChartExport::saveRefusesAnotherAccountsLink()
+{
+    const SharedFolders folders;
+    QVERIFY(folders.isValid());
+    const QString bashrc = QDir(folders.home()).filePath(QStringLiteral(".bashrc"));
+    QFile file(bashrc);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("alias ls='ls --color'\n") > 0);
+    file.close();
+    const QString link = QDir(folders.shared()).filePath(QStringLiteral("chart2.png"));
+    if (!anotherAccountLinks(bashrc, link))
+        QSKIP("another account's link needs root to make");
+    const QByteArray before = readAll(bashrc);
+    const QString target = QFileInfo(link).symLinkTarget();
+
+    ModalWatcher watcher;
+    watcher.answer = QMessageBox::Yes; // "chart2.png already exists. Do you want to replace it?"
+    watcher.dialogHandler = [&](QDialog *dialog) {
+        auto *files = qobject_cast<QFileDialog *>(dialog);
+        if (!files)
+            return dialog->reject();
+        saveThrough(files, folders.shared(), 0, link);
+    };
+    frmBio window(m_state);
+    window.show();
+    QVERIFY(activateForTest(&window));
+    QTest::keySequence(&window, QKeySequence::Save);
+    const QStringList texts = watcher.takeTexts();
+    QVERIFY(!texts.isEmpty());
+    QCOMPARE(texts.constLast(),
+             QStringLiteral("The chart could not be saved as \"%1\": it is a link that another account made").arg(link));
+    QCOMPARE(readAll(bashrc), before);
+    QCOMPARE(QFileInfo(link).symLinkTarget(), target);
+    QVERIFY(window.isVisible());
+}
+
+void TestChartExport::printingToAFileKeepsTheEarlierFile_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("no room") << "no room";
+    QTest::newRow("another account's link to the user's file") << "link";
+}
+
+// Printing to a file ("Print to File (PDF)" in the print dialog) replaces an
+// earlier file only with a whole new one, never through another account's
+// link, and says why when it cannot.
+void TestChartExport::printingToAFileKeepsTheEarlierFile()
+{
+    QFETCH(QString, fault);
+    const SharedFolders folders;
+    QVERIFY(folders.isValid());
+    QString path = QDir(folders.home()).filePath(QStringLiteral("report.pdf"));
+    QFile earlier(path);
+    QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("%PDF-1.4 an earlier report\n%%EOF\n") > 0);
+    earlier.close();
+    const QByteArray before = readAll(path);
+    QString expected;
+    if (fault == QLatin1String("link")) {
+        const QString link = QDir(folders.shared()).filePath(QStringLiteral("report.pdf"));
+        if (!anotherAccountLinks(path, link))
+            QSKIP("another account's link needs root to make");
+        path = link;
+        expected = QStringLiteral("it is a link that another account made");
+    }
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    std::optional<QString> problem;
+    if (fault == QLatin1String("no room")) {
+        const FullDisk full;
+        QVERIFY(full.holds());
+        problem = chartExport::printSheet(sampleSheet(cycleViews::physical()), printer);
+    } else {
+        problem = chartExport::printSheet(sampleSheet(cycleViews::physical()), printer);
+    }
+    QVERIFY(problem.has_value());
+    QVERIFY(!problem->isEmpty());
+    if (!expected.isEmpty())
+        QCOMPARE(*problem, expected);
+    QCOMPARE(readAll(QDir(folders.home()).filePath(QStringLiteral("report.pdf"))), before);
+    QCOMPARE(printer.outputFileName(), path);
 }
 
 QTEST_MAIN(TestChartExport)

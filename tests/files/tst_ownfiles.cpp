@@ -116,6 +116,18 @@ private:
     QMap<QByteArray, std::optional<QByteArray>> m_saved;
 };
 
+// Runs a command as the account "nobody", as another local user would;
+// false where this process may not (it is not root).
+bool runAsAnotherAccount(const QStringList &command)
+{
+    if (::geteuid() != 0)
+        return false;
+    QProcess process;
+    process.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                                         QStringLiteral("--clear-groups")} + command);
+    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
 QStringList entriesOf(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -209,6 +221,9 @@ private slots:
     void settingsSurviveAFailedWrite();
     void settingsReachTheDiskBeforeTheyReplaceTheOldOnes();
     void leftoversOfKilledWritesAreRemoved();
+    void userFilesNeverReplaceAnothersFile_data();
+    void userFilesNeverReplaceAnothersFile();
+    void userFilesKeepTheirPermissions();
     void noHomeNoSettings_data();
     void noHomeNoSettings();
 
@@ -675,6 +690,135 @@ void TestOwnFiles::leftoversOfKilledWritesAreRemoved()
     for (qsizetype i = 0; i < kept.size(); ++i)
         QCOMPARE(strangeFiles::snapshot(kept[i]), before[i]);
     QCOMPARE(readFile(path), QByteArray("[Settings]\nKEY=VALUE\n"));
+}
+
+void TestOwnFiles::userFilesNeverReplaceAnothersFile_data()
+{
+    // What stands at the name the user chose, in a folder anyone may write
+    // to (as /tmp) or in one of the user's own; whether the save goes
+    // through, and why not.
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("sharedFolder");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("another account's link to the user's file, shared folder")
+        << "link of another account" << true << "it is a link that another account made";
+    QTest::newRow("the user's link, shared folder") << "own link" << true << "it is a link in a folder that others can change";
+    QTest::newRow("the user's link, own folder") << "own link" << false << "";
+    QTest::newRow("the user's link to a file not there yet, own folder") << "own dangling link" << false << "";
+    QTest::newRow("the user's link to another account's file, own folder")
+        << "own link to another account's file" << false << "it belongs to another account";
+    QTest::newRow("the user's link to another account's link in a shared folder")
+        << "own link to another account's link" << false << "it is a link that another account made";
+    QTest::newRow("links in a circle") << "links in a circle" << false << "Too many levels of symbolic links";
+    QTest::newRow("another account's file, shared folder") << "file of another account" << true << "it belongs to another account";
+    QTest::newRow("a FIFO") << "FIFO" << false << "it is not a file";
+    QTest::newRow("the user's file, shared folder") << "own file" << true << "";
+}
+
+// A chart saved under a name the user chose never goes through a link that
+// another account could have placed or changed, and never replaces a file
+// that is not the user's own: the user's files elsewhere and everything of
+// other accounts stay byte for byte. Links of another account are made by a
+// process of that account, where this test may start one.
+void TestOwnFiles::userFilesNeverReplaceAnothersFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, sharedFolder);
+    QFETCH(QString, problem);
+    // In the system's temporary folder, where another account can reach.
+    QTemporaryDir base(QDir(QStringLiteral("/tmp")).filePath(QStringLiteral("tst_ownfiles-XXXXXX")));
+    QVERIFY(base.isValid());
+    QVERIFY(::chmod(QFile::encodeName(base.path()).constData(), 0755) == 0);
+    const QString folder = QDir(base.path()).filePath(QStringLiteral("folder"));
+    QVERIFY(QDir().mkdir(folder));
+    QVERIFY(::chmod(QFile::encodeName(folder).constData(), sharedFolder ? 01777 : 0700) == 0);
+    const QString chart = QDir(folder).filePath(QStringLiteral("chart.png"));
+    // The user's own file elsewhere, which a link may point to.
+    const QString own = privateFolder(QDir(base.path()).filePath(QStringLiteral("home")));
+    const QString bashrc = QDir(own).filePath(QStringLiteral(".bashrc"));
+    writeFile(bashrc, "alias ls='ls --color'\n");
+    const QString shared = QDir(base.path()).filePath(QStringLiteral("shared"));
+    QVERIFY(QDir().mkdir(shared));
+    QVERIFY(::chmod(QFile::encodeName(shared).constData(), 01777) == 0);
+    QStringList watched{bashrc};
+
+    const auto anotherAccountLinks = [](const QString &target, const QString &link) {
+        return runAsAnotherAccount({QStringLiteral("ln"), QStringLiteral("-s"), target, link});
+    };
+    QString written; // where the chart should land, when it may
+    if (kind == QLatin1String("link of another account")) {
+        if (!anotherAccountLinks(bashrc, chart))
+            QSKIP("making another account's link needs root");
+    } else if (kind == QLatin1String("own link")) {
+        QVERIFY(QFile::link(bashrc, chart));
+        written = bashrc;
+    } else if (kind == QLatin1String("own dangling link")) {
+        written = QDir(own).filePath(QStringLiteral("chart-to-be.png"));
+        QVERIFY(QFile::link(written, chart));
+    } else if (kind == QLatin1String("own link to another account's file")) {
+        const QString theirs = QDir(shared).filePath(QStringLiteral("theirs.png"));
+        if (!runAsAnotherAccount({QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("echo theirs > \"$0\""), theirs}))
+            QSKIP("making another account's file needs root");
+        QVERIFY(QFile::link(theirs, chart));
+        watched << theirs;
+    } else if (kind == QLatin1String("own link to another account's link")) {
+        const QString theirs = QDir(shared).filePath(QStringLiteral("theirs.png"));
+        if (!anotherAccountLinks(bashrc, theirs))
+            QSKIP("making another account's link needs root");
+        QVERIFY(QFile::link(theirs, chart));
+        watched << theirs;
+    } else if (kind == QLatin1String("links in a circle")) {
+        QVERIFY(QFile::link(chart + QStringLiteral(".other"), chart));
+        QVERIFY(QFile::link(chart, chart + QStringLiteral(".other")));
+    } else if (kind == QLatin1String("file of another account")) {
+        if (!runAsAnotherAccount({QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("echo theirs > \"$0\""), chart}))
+            QSKIP("making another account's file needs root");
+    } else if (kind == QLatin1String("FIFO")) {
+        QVERIFY(strangeFiles::make(kind, chart).isEmpty());
+    } else if (kind == QLatin1String("own file")) {
+        writeFile(chart, "an earlier chart\n");
+        written = chart;
+    }
+    // A link followed stays as it was, pointing where it pointed.
+    const bool followed = !written.isEmpty() && written != chart;
+    if (!followed)
+        watched << chart;
+    watched.removeAll(written);
+    QList<QByteArray> before;
+    for (const QString &path : std::as_const(watched))
+        before << strangeFiles::snapshot(path);
+    const QString linkTarget = QFileInfo(chart).symLinkTarget();
+    const QStringList entries = entriesOf(folder);
+
+    const Written saved = saveUserFile(chart, "a new chart\n");
+    QCOMPARE(saved.problem, problem);
+    for (qsizetype i = 0; i < watched.size(); ++i)
+        QCOMPARE(strangeFiles::snapshot(watched[i]), before[i]);
+    if (problem.isEmpty()) {
+        QCOMPARE(readFile(written), QByteArray("a new chart\n"));
+        QCOMPARE(QFileInfo(chart).symLinkTarget(), linkTarget);
+    } else {
+        QCOMPARE(entriesOf(folder), entries);
+    }
+}
+
+// A chart saved over the user's earlier one keeps that file's permissions;
+// a new one is readable as the user's new files are (the umask), not only by
+// the user as the program's settings are.
+void TestOwnFiles::userFilesKeepTheirPermissions()
+{
+    const mode_t mask = ::umask(022);
+    const QString fresh = QDir(m_folder).filePath(QStringLiteral("fresh.png"));
+    const QString earlier = QDir(m_folder).filePath(QStringLiteral("earlier.png"));
+    writeFile(earlier, "an earlier chart\n");
+    QVERIFY(::chmod(QFile::encodeName(earlier).constData(), 0640) == 0);
+    const bool savedFresh = bool(saveUserFile(fresh, "a chart\n"));
+    const bool savedEarlier = bool(saveUserFile(earlier, "a chart\n"));
+    ::umask(mask);
+    QVERIFY(savedFresh && savedEarlier);
+    QCOMPARE(modeOf(fresh), mode_t(0644));
+    QCOMPARE(modeOf(earlier), mode_t(0640));
+    QCOMPARE(readFile(earlier), QByteArray("a chart\n"));
 }
 
 void TestOwnFiles::noHomeNoSettings_data()

@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QScopedValueRollback>
 
 ModalWatcher::ModalWatcher(QObject *parent)
     : QObject(parent)
@@ -22,10 +21,6 @@ QStringList ModalWatcher::takeTexts()
 
 void ModalWatcher::check()
 {
-    // A handler may wait for its dialog (and so let this timer run again).
-    if (m_handling)
-        return;
-    const QScopedValueRollback handling(m_handling, true);
     QWidget *modal = QApplication::activeModalWidget();
     auto *dialog = qobject_cast<QDialog *>(modal);
     if (!dialog || !dialog->isVisible())

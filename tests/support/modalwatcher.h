@@ -41,5 +41,4 @@ private:
     void check();
 
     QTimer m_timer;
-    bool m_handling = false;
 };
