@@ -1,5 +1,6 @@
 #include "chart/chartexport.h"
 
+#include "chart/printqueue.h"
 #include "files/ownfiles.h"
 #include "state/chartgrid.h"
 #include "state/chartsheet.h"
@@ -425,10 +426,36 @@ std::optional<QString> printToFile(const ChartSheet &sheet, QPrinter &printer)
 
 } // namespace
 
+QByteArray pdfFor(const ChartSheet &sheet, const QPrinter &printer)
+{
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    if (!buffer.open(QIODevice::WriteOnly))
+        return QByteArray();
+    QPdfWriter writer(&buffer);
+    writer.setTitle(printer.docName());
+    writer.setCreator(QStringLiteral("Vorel Biorhythm Compatibility"));
+    writer.setResolution(printer.resolution());
+    writer.setPageLayout(printer.pageLayout());
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return QByteArray();
+    const QRectF page(QPointF(), writer.pageLayout().paintRectPixels(writer.resolution()).size());
+    painter.setTransform(fitToPage(page));
+    paintSheet(painter, sheet);
+    return painter.end() ? pdf : QByteArray();
+}
+
 std::optional<QString> printSheet(const ChartSheet &sheet, QPrinter &printer)
 {
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
         return printToFile(sheet, printer);
+    if (printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty()) {
+        const QByteArray pdf = pdfFor(sheet, printer);
+        if (pdf.isEmpty())
+            return QStringLiteral("the page could not be made");
+        return printQueue::sendToQueue(printQueue::requestFor(printer), pdf, printQueue::jobPatience);
+    }
     if (!paintOnto(printer, sheet))
         return QStringLiteral("the printer did not take it");
     return std::nullopt;

@@ -3,6 +3,7 @@
 #include "chart/chartcanvas.h"
 #include "chart/chartexport.h"
 #include "chart/gridline.h"
+#include "chart/printqueue.h"
 #include "resources/programicon.h"
 #include "state/chartfile.h"
 #include "state/chartgrid.h"
@@ -473,7 +474,28 @@ void frmBio::saveChart()
     }
 }
 
+// Qt's print dialog, and the printer it fills in, ask the print server as
+// they come up, on this thread, and wait as long as it takes: the server is
+// asked first, on a thread of its own, and the dialog comes once it answers.
 void frmBio::printChart()
+{
+    if (m_askingPrintServer)
+        return;
+    m_askingPrintServer = true;
+    printQueue::inTheBackground(
+        this, [] { return printQueue::askPrintServer(printQueue::questionPatience); },
+        [this](printQueue::Server server) {
+            m_askingPrintServer = false;
+            if (server == printQueue::Server::Silent) {
+                modHelp::showMessage(this, QMessageBox::Critical,
+                                     QStringLiteral("The chart could not be printed: the print server does not answer."));
+            } else {
+                openPrintDialog();
+            }
+        });
+}
+
+void frmBio::openPrintDialog()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
@@ -482,12 +504,31 @@ void frmBio::printChart()
     dialog.setObjectName(QStringLiteral("dlgPrintChart"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (const auto problem = chartExport::printSheet(sheet(), printer)) {
-        const QString where = printer.outputFileName().isEmpty() ? printer.printerName()
-                                                                 : QDir::toNativeSeparators(printer.outputFileName());
-        modHelp::showMessage(this, QMessageBox::Critical,
-                             QStringLiteral("The chart could not be printed on \"%1\": %2").arg(where, *problem));
+    const QPointer<frmBio> window(this);
+    const auto sayWhy = [window](const QString &where, const QString &problem) {
+        modHelp::showMessage(window, QMessageBox::Critical,
+                             QStringLiteral("The chart could not be printed on \"%1\": %2").arg(where, problem));
+    };
+    if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName().isEmpty()) {
+        if (const auto problem = chartExport::printSheet(sheet(), printer))
+            sayWhy(QDir::toNativeSeparators(printer.outputFileName()), *problem);
+        return;
     }
+    // The job goes to the queue from a thread of its own; a queue that does
+    // not take it is said, from the application should the window be gone.
+    const printQueue::Request request = printQueue::requestFor(printer);
+    const QByteArray pdf = chartExport::pdfFor(sheet(), printer);
+    const QString queue = printer.printerName();
+    printQueue::inTheBackground(
+        QCoreApplication::instance(),
+        [request, pdf] {
+            return pdf.isEmpty() ? std::optional(QStringLiteral("the page could not be made"))
+                                 : printQueue::sendToQueue(request, pdf, printQueue::jobPatience);
+        },
+        [sayWhy, queue](const std::optional<QString> &problem) {
+            if (problem)
+                sayWhy(queue, *problem);
+        });
 }
 
 void frmBio::clearPersons()

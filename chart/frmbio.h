@@ -70,6 +70,7 @@ private:
     void copyChart();
     void saveChart();
     void printChart();
+    void openPrintDialog();
 
     modBiorhythm::SharedState &m_state;
 
@@ -103,4 +104,5 @@ private:
     QAction *const m_copyChart;
     QAction *const m_saveChart;
     QAction *const m_printChart;
+    bool m_askingPrintServer = false;
 };

@@ -37,6 +37,11 @@
 #include <QTest>
 #include <QtMath>
 
+#include <condition_variable>
+#include <csignal>
+#include <mutex>
+#include <thread>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -262,6 +267,9 @@ private slots:
     void saveRefusesAnotherAccountsLink();
     void printingToAFileKeepsTheEarlierFile_data();
     void printingToAFileKeepsTheEarlierFile();
+    void printingOnAQueueSaysWhatWentWrong_data();
+    void printingOnAQueueSaysWhatWentWrong();
+    void printingWhileThePrintServerHasStopped();
     void legendNamesKeepToTheirColumns_data();
     void legendNamesKeepToTheirColumns();
 
@@ -864,8 +872,9 @@ void TestChartExport::printFailureIsReported()
     window.show();
     QVERIFY(activateForTest(&window));
     QTest::keySequence(&window, QKeySequence::Print);
+    // The dialog comes once the print server (here, none) has been asked.
+    QTRY_COMPARE(watcher.messages.size(), 1);
     const QStringList texts = watcher.takeTexts();
-    QCOMPARE(texts.size(), 1);
     const QString start = QStringLiteral("The chart could not be printed on \"/proc/chart.pdf\": ");
     QVERIFY2(texts[0].startsWith(start) && texts[0].size() > start.size(), qPrintable(texts[0]));
     QVERIFY(window.isVisible());
@@ -1001,6 +1010,85 @@ void TestChartExport::printingToAFileKeepsTheEarlierFile()
         QCOMPARE(*problem, expected);
     QCOMPARE(readAll(QDir(folders.home()).filePath(QStringLiteral("report.pdf"))), before);
     QCOMPARE(printer.outputFileName(), path);
+}
+
+void TestChartExport::printingOnAQueueSaysWhatWentWrong_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("a queue that rejects jobs") << "rejecting";
+    QTest::newRow("a queue deleted while the dialog was open") << "gone";
+}
+
+// Printed through the window on a real CUPS queue that does not take the
+// job: the window says so, with the print server's reason.
+void TestChartExport::printingOnAQueueSaysWhatWentWrong()
+{
+    QFETCH(QString, what);
+    const QString queue = qEnvironmentVariable(what == QLatin1String("gone") ? "VOREL_CUPS_GONE" : "VOREL_CUPS_REJECTING");
+    if (queue.isEmpty())
+        QSKIP("needs a CUPS server; runs as tst_chartexport_on_cups");
+    ModalWatcher watcher;
+    watcher.dialogHandler = [&](QDialog *dialog) {
+        auto *print = qobject_cast<QPrintDialog *>(dialog);
+        if (!print)
+            return dialog->reject();
+        print->printer()->setPrinterName(queue);
+        if (what == QLatin1String("gone"))
+            QCOMPARE(QProcess::execute(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue}), 0);
+        print->done(QDialog::Accepted);
+    };
+    frmBio window(m_state);
+    window.show();
+    QVERIFY(activateForTest(&window));
+    QTest::keySequence(&window, QKeySequence::Print);
+    QTRY_COMPARE_WITH_TIMEOUT(watcher.messages.size(), 1, 60000);
+    const QString text = watcher.takeTexts().constFirst();
+    const QString start = QStringLiteral("The chart could not be printed on \"%1\": ").arg(queue);
+    QVERIFY2(text.startsWith(start) && text.size() > start.size(), qPrintable(text));
+    QVERIFY(window.isVisible());
+}
+
+// While the print server has stopped (it takes questions and answers none),
+// Ctrl+P leaves the window answering, and says that the server does not
+// answer.
+void TestChartExport::printingWhileThePrintServerHasStopped()
+{
+    const qint64 server = qEnvironmentVariable("VOREL_CUPSD_PID").toLongLong();
+    if (server <= 0)
+        QSKIP("needs a CUPS server; runs as tst_chartexport_on_cups");
+    // The server goes on again when the test ends, or after two minutes
+    // should the test be held up.
+    std::mutex ending;
+    std::condition_variable ended;
+    bool done = false;
+    std::thread watchdog([&] {
+        std::unique_lock<std::mutex> lock(ending);
+        ended.wait_for(lock, std::chrono::minutes(2), [&] { return done; });
+        ::kill(pid_t(server), SIGCONT);
+    });
+    const auto goOn = qScopeGuard([&] {
+        {
+            const std::lock_guard<std::mutex> lock(ending);
+            done = true;
+        }
+        ended.notify_all();
+        watchdog.join();
+    });
+    QCOMPARE(::kill(pid_t(server), SIGSTOP), 0);
+
+    ModalWatcher watcher;
+    watcher.dialogHandler = [](QDialog *dialog) { dialog->reject(); };
+    frmBio window(m_state);
+    window.show();
+    QVERIFY(activateForTest(&window));
+    QApplication::clipboard()->clear();
+    QTest::keySequence(&window, QKeySequence::Print);
+    // The window answers meanwhile: Ctrl+C copies the chart.
+    QTest::keySequence(&window, QKeySequence::Copy);
+    QVERIFY(!QApplication::clipboard()->image().isNull());
+    QTRY_COMPARE_WITH_TIMEOUT(watcher.messages.size(), 1, 60000);
+    QCOMPARE(watcher.takeTexts(),
+             QStringList{QStringLiteral("The chart could not be printed: the print server does not answer.")});
 }
 
 QTEST_MAIN(TestChartExport)

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Runs a command with a CUPS server of its own: cupsd on a socket in a
-# fresh folder, with one queue, VorelPDF, that prints through CUPS-PDF (the
+# fresh folder, with a queue, VorelPDF, that prints through CUPS-PDF (the
 # PDF lands in the PDF folder of the submitting user's home, named after the
-# job). The command sees CUPS_SERVER, VOREL_CUPS_PRINTER and
-# VOREL_CUPS_OUTPUT. The server is stopped by its process id.
+# job), one that rejects jobs, VorelRejecting, and one for the command to
+# delete, VorelGone. The command sees CUPS_SERVER, VOREL_CUPS_PRINTER,
+# VOREL_CUPS_REJECTING, VOREL_CUPS_GONE, VOREL_CUPS_OUTPUT and the server's
+# process id, VOREL_CUPSD_PID (to stop and continue it). The server is
+# stopped by its process id.
 # Usage: cups.sh COMMAND [ARGUMENT...]
 # Exits 77 (skipped) where CUPS-PDF cannot run: it needs cupsd run as root.
 set -uo pipefail
@@ -47,6 +50,7 @@ CONF
 /usr/sbin/cupsd -f -c "$root/etc/cupsd.conf" -s "$root/etc/cups-files.conf" &
 cupsd=$!
 stop() {
+    kill -CONT "$cupsd" 2>/dev/null
     kill "$cupsd" 2>/dev/null
     wait "$cupsd" 2>/dev/null
     rm -rf "$root"
@@ -57,11 +61,15 @@ for _ in $(seq 50); do
     [ -S "$CUPS_SERVER" ] && break
     sleep 0.1
 done
-if ! lpadmin -p VorelPDF -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd 2>"$root/log/lpadmin"; then
-    cat "$root/log/lpadmin" "$root/log/error_log" 2>/dev/null
-    exit 1
-fi
-export VOREL_CUPS_PRINTER=VorelPDF
+for queue in VorelPDF VorelRejecting VorelGone; do
+    if ! lpadmin -p $queue -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd 2>"$root/log/lpadmin"; then
+        cat "$root/log/lpadmin" "$root/log/error_log" 2>/dev/null
+        exit 1
+    fi
+done
+cupsreject -r "kept shut by the test" VorelRejecting || exit 1
+export VOREL_CUPS_PRINTER=VorelPDF VOREL_CUPS_REJECTING=VorelRejecting VOREL_CUPS_GONE=VorelGone
+export VOREL_CUPSD_PID=$cupsd
 VOREL_CUPS_OUTPUT="$(getent passwd "$(id -un)" | cut -d: -f6)/PDF"
 export VOREL_CUPS_OUTPUT
 # CUPS-PDF makes that folder when it is missing; it goes again if this run
