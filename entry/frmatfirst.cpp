@@ -6,7 +6,9 @@
 #include "state/personentry.h"
 #include "state/valuetypes.h"
 #include "state/webpages.h"
+#include "ui/announcer.h"
 #include "ui/clicklabel.h"
+#include "ui/datepicker.h"
 #include "ui/formstyle.h"
 #include "ui/helpmenu.h"
 #include "ui/limitedtext.h"
@@ -17,7 +19,6 @@
 #include "ui/windowchrome.h"
 
 #include <QCloseEvent>
-#include <QCalendarWidget>
 #include <QColorDialog>
 #include <QDateEdit>
 #include <QLayout>
@@ -64,10 +65,6 @@ void setUpDatePicker(QDateEdit *picker, const QRect &box)
 {
     picker->setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
     picker->setDisplayFormat(modBiorhythm::fourDigitYearFormat(QLocale()));
-    picker->setCalendarPopup(true);
-    // Dates are typed into the picker itself. The calendar's own typed-date
-    // box is left off: Qt 6.4 leaks it when the popup goes away while it shows.
-    picker->calendarWidget()->setDateEditEnabled(false);
     picker->setGeometry(box);
 }
 
@@ -94,14 +91,14 @@ frmAtFirst::frmAtFirst(modBiorhythm::SharedState &state, QWidget *parent)
     , lblVisitorName(named(new QLabel(m_client), "lblVisitorName"))
     , txtVisitorName(named(new LimitedLineEdit(m_client), "txtVisitorName"))
     , lblDoB(named(new QLabel(m_client), "lblDoB"))
-    , dtpDob(named(new QDateEdit(QDate(2006, 12, 26), m_client), "dtpDob"))
+    , dtpDob(named(new DatePicker(QDate(2006, 12, 26), m_client), "dtpDob"))
     , lblChooseColor(named(new QLabel(m_client), "lblChooseColor"))
     , Picture1(named(new ClickLabel(m_client), "Picture1"))
     , lblSex(named(new QLabel(m_client), "lblSex"))
     , optMale(named(new QRadioButton(m_client), "optMale"))
     , optFemale(named(new QRadioButton(m_client), "optFemale"))
     , lblReportDate(named(new QLabel(m_client), "lblReportDate"))
-    , dtpReportDate(named(new QDateEdit(m_client), "dtpReportDate"))
+    , dtpReportDate(named(new DatePicker(QDate::currentDate(), m_client), "dtpReportDate"))
     , cmdSave(named(new QPushButton(m_client), "cmdSave"))
     , cmdSubmit(named(new QPushButton(m_client), "cmdSubmit"))
     , cmdShowBioRythm(named(new QPushButton(m_client), "cmdShowBioRythm"))
@@ -113,6 +110,7 @@ frmAtFirst::frmAtFirst(modBiorhythm::SharedState &state, QWidget *parent)
     , fraFullBrand(named(new QFrame(m_client), "fraFullBrand"))
     , lblCobrand(named(new ClickLabel(fraFullBrand), "lblCobrand"))
     , lblFullBrand(named(new ClickLabel(fraFullBrand), "lblFullBrand"))
+    , m_announcer(new Announcer(m_client))
 {
     setObjectName(QStringLiteral("frmAtFirst"));
     setWindowTitle(modHelp::windowCaption);
@@ -176,8 +174,14 @@ frmAtFirst::frmAtFirst(modBiorhythm::SharedState &state, QWidget *parent)
     placeButton(cmdDeselectAll, QStringLiteral("&Deselect All"), twipsRect(6600, 6360, 1935, 495));
     placeButton(cmdSaveInfo, QStringLiteral("&Save Information"), twipsRect(120, 6720, 2055, 315));
     placeButton(cmdRecallInfo, QStringLiteral("&Recall Information"), twipsRect(120, 7170, 2055, 315));
-    // Alt+D belongs to the Donate menu; this button never acts anyway.
+    // Only their access keys reach these buttons: the Tab key never stops on
+    // a control that cannot be seen. Alt+D belongs to the Donate menu, and
+    // Alt+S to "&Select All" alone (two buttons sharing it would take the
+    // focus in turn); neither button ever acts anyway.
+    for (QPushButton *hidden : {cmdShowBioRythm, cmdBackToBio, cmdSelectAll, cmdDeselectAll, cmdSaveInfo, cmdRecallInfo})
+        hidden->setFocusPolicy(Qt::NoFocus);
     cmdDeselectAll->setShortcut(QKeySequence());
+    cmdSaveInfo->setShortcut(QKeySequence());
 
     fraFullBrand->setGeometry(twipsRect(-45, 4560, 7185, 855));
     fraFullBrand->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -236,10 +240,8 @@ void frmAtFirst::buildMenus()
 
 void frmAtFirst::orderTabs()
 {
-    // The buttons below the client area come right after "&Next".
     QWidget *const order[] = {
         txtVisitorName, dtpDob, Picture1, optMale, optFemale, dtpReportDate, cmdSave, cmdSubmit,
-        cmdShowBioRythm, cmdBackToBio, cmdSelectAll, cmdDeselectAll, cmdSaveInfo, cmdRecallInfo,
     };
     for (size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
@@ -287,10 +289,16 @@ void frmAtFirst::cmdSubmit_Click()
     if (m_state.personsToEnter == 0) {
         cmdSave->raise();
         cmdSave->setEnabled(true);
+        // "&Next" is covered now: its access key still reaches it, the
+        // focus and the Tab key go to what is seen in its place.
+        cmdSubmit->setFocusPolicy(Qt::NoFocus);
+        if (focusWidget() == cmdSubmit)
+            cmdSave->setFocus();
     }
     setAutoSizeCaption(lblDisp1, couple);
     showEnteredCounts(m_state.slotBeingEntered(), m_state.personsToEnter);
     txtVisitorName->clear();
+    m_announcer->say(lblDisp2->text() + QStringLiteral(". ") + lblDisp3->text() + QStringLiteral("."));
 }
 
 qint32 frmAtFirst::swatchColor() const

@@ -15,6 +15,7 @@
 
 #include <QMainWindow>
 
+class Announcer;
 class ClickLabel;
 class QDateEdit;
 class QFrame;
@@ -88,4 +89,5 @@ private:
     QFrame *const fraFullBrand;
     ClickLabel *const lblCobrand;
     ClickLabel *const lblFullBrand;
+    Announcer *const m_announcer;
 };

@@ -2,6 +2,7 @@
 #include "state/modbiorhythm.h"
 #include "state/textlimit.h"
 #include "state/valuetypes.h"
+#include "support/accessibleevents.h"
 #include "support/children.h"
 #include "support/layoutchecks.h"
 #include "support/longtext.h"
@@ -167,7 +168,10 @@ private slots:
     void longNames();
     void viewResultComputesPercentages();
 
-    void hiddenButtonsFollowNext();
+    void noTabStopIsOutOfSight();
+    void screenReadersHearEachStep();
+    void datesAreToldAsTheyChange_data();
+    void datesAreToldAsTheyChange();
     void hiddenButtons_data();
     void hiddenButtons();
     void backClosesTheWindow();
@@ -503,12 +507,11 @@ void TestEntryWindow::limitFromTheKeyboard()
     QCOMPARE(entry.state.usedColor[2], toColorValue(Qt::yellow));
     QCOMPARE(entry.name()->text(), QStringLiteral("Cid"));
 
-    // With every colour slot taken, Enter on the covered "&Next" still
-    // checks the colour and still only reaches the limit.
+    // With every colour slot taken, the covered "&Next" still checks the
+    // colour and still only reaches the limit.
     entry.watcher.messages.clear();
     entry.chooseColor(QColor(Qt::cyan));
-    entry.next()->setFocus();
-    QTest::keyClick(entry.next(), Qt::Key_Return);
+    entry.pressAccessKey(Qt::Key_N);
     QCOMPARE(entry.watcher.takeTexts(), QStringList{limitShown});
     QCOMPARE(entry.state.usedColorCount, 3);
 }
@@ -676,20 +679,85 @@ void TestEntryWindow::viewResultComputesPercentages()
     QCOMPARE(entry.state.intellectualCompat, 13);
 }
 
-void TestEntryWindow::hiddenButtonsFollowNext()
+// The Tab key stops only on what is seen: never on the buttons below the
+// client area, nor on "&Next" once "&View Result" covers it, which takes the
+// focus as it comes to the front.
+void TestEntryWindow::noTabStopIsOutOfSight()
 {
     EntryFixture entry;
+    // The two option buttons are one stop, whichever of them it is.
+    const auto stops = [&entry] {
+        QSet<QString> seen;
+        for (int i = 0; i < 40; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            const QString name = QApplication::focusWidget()->objectName();
+            seen << (name.startsWith(QLatin1String("opt")) ? QStringLiteral("option") : name);
+        }
+        return seen;
+    };
+    const QSet<QString> shown{"txtVisitorName", "dtpDob", "Picture1", "option", "dtpReportDate", "cmdSubmit"};
     entry.next()->setFocus();
-    QStringList order;
-    for (int i = 0; i < 7; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        order << QApplication::focusWidget()->objectName();
-    }
-    QCOMPARE(order, (QStringList{"cmdShowBioRythm", "cmdBackToBio", "cmdSelectAll", "cmdDeselectAll",
-                                 "cmdSaveInfo", "cmdRecallInfo", "txtVisitorName"}));
-    const QRect client = entry.window->centralWidget()->rect();
-    for (int i = 0; i < 6; ++i)
-        QVERIFY(!client.intersects(entry.get(qPrintable(order[i]))->geometry()));
+    QCOMPARE(stops(), shown);
+
+    entry.enterPerson(QStringLiteral("Ann"), "optFemale", QColor(Qt::red));
+    entry.next()->setFocus();
+    entry.enterPerson(QStringLiteral("Bob"), "optMale", QColor(Qt::blue));
+    QCOMPARE(entry.window->focusWidget(), entry.viewResult());
+    entry.activate();
+    const QSet<QString> ready{"txtVisitorName", "dtpDob", "Picture1", "option", "dtpReportDate", "cmdSave"};
+    QCOMPARE(stops(), ready);
+}
+
+// What a step changes away from the focus is said to a screen reader: each
+// person entered, as a notification that shows for the moment it is said.
+void TestEntryWindow::screenReadersHearEachStep()
+{
+    AccessibleEvents events;
+    EntryFixture entry;
+    entry.enterPerson(QStringLiteral("Ann"), "optFemale", QColor(Qt::red));
+    entry.enterPerson(QStringLiteral("Bob"), "optMale", QColor(Qt::blue));
+    QCOMPARE(events.notifications(),
+             (QStringList{"You have already entered the details for 1 Person(s). "
+                          "You are yet to enter the details for 1 Person(s).",
+                          "You have already entered the details for 2 Person(s). "
+                          "You are yet to enter the details for 0 Person(s)."}));
+    // A refused person is said by its message alone.
+    entry.enterPerson(QString(), "optMale", QColor(Qt::green));
+    QCOMPARE(events.notifications().size(), 2);
+}
+
+void TestEntryWindow::datesAreToldAsTheyChange_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QDate>("date");
+    // The month comes first here (12/26/2006).
+    QTest::newRow("an arrow") << "<Down>" << QDate(2006, 11, 26);
+    QTest::newRow("typed digits") << "3" << QDate(2006, 3, 26);
+}
+
+// A screen reader hears a picker's new date whichever way it came: the
+// picker tells of a new value, the date's day number, at each change.
+void TestEntryWindow::datesAreToldAsTheyChange()
+{
+    QFETCH(QString, keys);
+    QFETCH(QDate, date);
+    AccessibleEvents events;
+    EntryFixture entry;
+    auto *picker = entry.get<QDateEdit>("dtpDob");
+    picker->setFocus();
+    picker->setSelectedSection(QDateTimeEdit::MonthSection);
+    if (keys == QLatin1String("<Down>"))
+        QTest::keyClick(picker, Qt::Key_Down);
+    else
+        QTest::keyClicks(picker, keys);
+    QCOMPARE(picker->date(), date);
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(picker);
+    QVERIFY(reader && reader->valueInterface());
+    QCOMPARE(reader->valueInterface()->currentValue().toDouble(), double(date.toJulianDay()));
+    QCOMPARE(reader->text(QAccessible::Value), picker->text());
+    QVERIFY(events.values(picker).contains(double(date.toJulianDay())));
+    // The calendar is made only when it is dropped down.
+    QVERIFY(!picker->findChild<QWidget *>(QStringLiteral("qt_datetimedit_calendar")));
 }
 
 void TestEntryWindow::hiddenButtons_data()
@@ -698,10 +766,7 @@ void TestEntryWindow::hiddenButtons_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<QStringList>("messages");
     QTest::newRow("Alt+B") << "cmdShowBioRythm" << int(Qt::Key_B) << QStringList{selectOne};
-    QTest::newRow("Enter on Show Bio Pie Chart") << "cmdShowBioRythm" << int(Qt::Key_Return) << QStringList{selectOne};
-    QTest::newRow("Space on Select All") << "cmdSelectAll" << int(Qt::Key_Space) << QStringList();
-    QTest::newRow("Enter on Deselect All") << "cmdDeselectAll" << int(Qt::Key_Return) << QStringList();
-    QTest::newRow("Enter on Save Information") << "cmdSaveInfo" << int(Qt::Key_Return) << QStringList();
+    QTest::newRow("Alt+S") << "cmdSelectAll" << int(Qt::Key_S) << QStringList();
     QTest::newRow("Alt+R") << "cmdRecallInfo" << int(Qt::Key_R) << QStringList();
 }
 
@@ -721,15 +786,10 @@ void TestEntryWindow::hiddenButtons()
         const modBiorhythm::SharedState before = entry.state;
         QSignalSpy clicked(entry.get<QPushButton>(qPrintable(button)), &QPushButton::clicked);
 
-        if (key == Qt::Key_Return || key == Qt::Key_Space) {
-            QWidget *target = entry.get(qPrintable(button));
-            target->setFocus();
-            QTest::keyClick(target, Qt::Key(key));
-        } else {
-            entry.pressAccessKey(Qt::Key(key));
-        }
+        entry.pressAccessKey(Qt::Key(key));
 
         QCOMPARE(clicked.size(), 1);
+        QVERIFY(QApplication::focusWidget() != entry.get(qPrintable(button)));
         QCOMPARE(entry.watcher.takeTexts(), messages);
         QVERIFY(entry.window->isVisible());
         QCOMPARE(entry.state.personsToEnter, before.personsToEnter);

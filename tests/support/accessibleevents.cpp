@@ -1,0 +1,53 @@
+#include "support/accessibleevents.h"
+
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+namespace {
+
+AccessibleEvents *recording = nullptr;
+
+void setAccessibilityActive(bool active)
+{
+    if (QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility())
+        platform->setActive(active);
+}
+
+} // namespace
+
+AccessibleEvents::AccessibleEvents()
+{
+    recording = this;
+    m_previous = QAccessible::installUpdateHandler(&AccessibleEvents::record);
+    setAccessibilityActive(true);
+}
+
+AccessibleEvents::~AccessibleEvents()
+{
+    setAccessibilityActive(false);
+    QAccessible::installUpdateHandler(m_previous);
+    recording = nullptr;
+}
+
+void AccessibleEvents::record(QAccessibleEvent *event)
+{
+    QAccessibleInterface *source = recording ? event->accessibleInterface() : nullptr;
+    if (!source)
+        return;
+    switch (event->type()) {
+    case QAccessible::ObjectShow:
+        if (source->role() == QAccessible::Notification)
+            recording->m_notifications << source->text(QAccessible::Name);
+        break;
+    case QAccessible::ValueChanged:
+        recording->m_values.append(
+            {event->object(), static_cast<QAccessibleValueChangeEvent *>(event)->value().toDouble()});
+        break;
+    case QAccessible::Focus:
+        recording->m_focused << event->object();
+        break;
+    default:
+        break;
+    }
+}

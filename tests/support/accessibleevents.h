@@ -1,0 +1,42 @@
+#pragma once
+// What the program tells assistive technology while an AccessibleEvents
+// lives: accessibility is switched on as a screen reader switches it on
+// (on any platform, the offscreen one included), and the events are kept
+// instead of going to the platform.
+
+#include <QAccessible>
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+
+class AccessibleEvents
+{
+public:
+    AccessibleEvents();
+    ~AccessibleEvents();
+    AccessibleEvents(const AccessibleEvents &) = delete;
+    AccessibleEvents &operator=(const AccessibleEvents &) = delete;
+
+    // The names of the notifications shown, in turn.
+    QStringList notifications() const { return m_notifications; }
+    // The values told for `object`, in turn, as numbers.
+    QList<double> values(const QObject *object) const
+    {
+        QList<double> told;
+        for (const auto &[source, value] : m_values) {
+            if (source == object)
+                told << value;
+        }
+        return told;
+    }
+    // The objects told to have the focus, in turn.
+    QList<const QObject *> focused() const { return m_focused; }
+
+private:
+    static void record(QAccessibleEvent *event);
+
+    QAccessible::UpdateHandler m_previous = nullptr;
+    QStringList m_notifications;
+    QList<std::pair<const QObject *, double>> m_values;
+    QList<const QObject *> m_focused;
+};

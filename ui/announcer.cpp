@@ -1,0 +1,33 @@
+#include "ui/announcer.h"
+
+#include <QAccessibleWidget>
+
+namespace {
+
+QAccessibleInterface *accessibleAnnouncer(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("Announcer") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
+    return nullptr;
+}
+
+} // namespace
+
+Announcer::Announcer(QWidget *parent)
+    : QWidget(parent)
+{
+    static const bool factoryInstalled = (QAccessible::installFactory(accessibleAnnouncer), true);
+    Q_UNUSED(factoryInstalled);
+    setObjectName(QStringLiteral("announcer"));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFixedSize(0, 0);
+    hide();
+}
+
+void Announcer::say(const QString &text)
+{
+    hide();
+    setAccessibleName(text);
+    show();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDateEdit>
+
+// A date box with a calendar that drops down: the entry window's two date
+// pickers.
+//
+// The calendar is made when it is first dropped down, not with the box:
+// most people never open it, and a calendar made in advance sits hidden in
+// what a screen reader follows. Its own typed-date box is left off: dates
+// are typed into the picker itself, and Qt 6.4 leaks that box when the
+// calendar goes away while it shows.
+//
+// A screen reader hears the whole date after every change, however it came
+// (arrows, typing, the calendar): the picker tells it the date's day number
+// as its value, which changes with every date.
+class DatePicker : public QDateEdit
+{
+    Q_OBJECT
+
+public:
+    explicit DatePicker(const QDate &date, QWidget *parent = nullptr);
+
+    QLineEdit *editor() const { return lineEdit(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    void prepareCalendar();
+
+    bool m_calendarReady = false;
+};
