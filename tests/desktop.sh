@@ -14,6 +14,10 @@
 #            bus (QT_QPA_PLATFORM=wayland)
 #   atspi    Xvfb with mutter under a session bus, and the accessibility
 #            bus as a desktop starts it (QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
+#   orca     the atspi desktop with the Orca screen reader speaking through
+#            speech-dispatcher and eSpeak NG to no sound device; what Orca
+#            says goes to its debug log, VOREL_ORCA_LOG (the "SPEECH OUTPUT:"
+#            lines)
 #
 # The command's exit status is this script's.
 
@@ -73,6 +77,29 @@ await_window_manager() {
     await 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' "$1"
 }
 
+# Speech goes to libao's null device: speech-dispatcher with a configuration
+# of its own on a socket of its own, and a home of the desktop's own for
+# libao's settings and Orca's.
+start_orca() {
+    mkdir -p "$scratch/home" "$scratch/speech"
+    HOME=$scratch/home
+    export HOME
+    echo "default_driver=null" >"$HOME/.libao"
+    cp -r /etc/speech-dispatcher/. "$scratch/speech/"
+    sed -i 's/^#* *AudioOutputMethod .*/AudioOutputMethod "libao"/' "$scratch/speech/speechd.conf"
+    speech-dispatcher --run-single --config-dir "$scratch/speech" --communication-method unix_socket \
+        --socket-path "$scratch/speech.sock" --timeout 0 --log-dir "$scratch" >"$scratch/speech.log" 2>&1 &
+    pids="$! $pids"
+    await '[ -S "$scratch/speech.sock" ]' "speech-dispatcher"
+    SPEECHD_ADDRESS=unix_socket:$scratch/speech.sock
+    VOREL_ORCA_LOG=$scratch/orca-debug.log
+    export SPEECHD_ADDRESS VOREL_ORCA_LOG
+    /usr/bin/python3 "$(dirname "$0")/shell/orca_screenreader.py" "$scratch/orca" "$VOREL_ORCA_LOG" \
+        >"$scratch/orca.log" 2>&1 &
+    pids="$! $pids"
+    await 'grep -q "SPEECH OUTPUT:" "$VOREL_ORCA_LOG" 2>/dev/null' "Orca"
+}
+
 case $kind in
 x11)
     start_x
@@ -118,7 +145,7 @@ mutter-wayland)
     QT_QPA_PLATFORM=wayland
     export WAYLAND_DISPLAY QT_QPA_PLATFORM
     ;;
-atspi)
+atspi | orca)
     start_x
     start_bus
     # The session bus starts the accessibility bus on the first request, as
@@ -129,6 +156,7 @@ atspi)
     await_window_manager mutter
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+    [ "$kind" = orca ] && start_orca
     ;;
 *)
     echo "desktop.sh: no desktop called '$kind'" >&2

@@ -1,0 +1,133 @@
+#!/usr/bin/python3
+"""A whole keyboard session as a blind person has it, heard through Orca.
+
+Run by tests/desktop.sh orca: Orca runs on the desktop and writes what it
+speaks to its debug log (VOREL_ORCA_LOG, the "SPEECH OUTPUT:" lines). The
+program is started, driven by keys alone (xdotool, as a keyboard types),
+and after each step what Orca said is read: each phrase the step must make
+heard has to come, and what it must not make heard (a control that cannot
+be seen, the hidden calendar) must not be among what came.
+
+Usage: orca_session.py PROGRAM
+"""
+
+import datetime
+import os
+import re
+import subprocess
+import sys
+import time
+
+SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*?)' ?\{")
+TODAY = datetime.date.today()
+
+
+def day(date):
+    return f"{date.day} {date.strftime('%b %Y')}"
+
+
+# Each step: what the user does, the keys ("type:" text or xdotool key
+# names), the phrases that must be heard, the phrases that must not be.
+STEPS = [
+    ("the program starts", [], ["Vorel Biorhythm Compatibility v1.20 frame", "Person's Name text"], []),
+    ("types the first name", ["type:Ada"], [], []),
+    ("goes to the birth date", ["Tab"], ["Date of Birth 26 Dec 2006 spin button"], []),
+    ("a day later", ["Up"], ["27 Dec 2006"], ["table"]),
+    ("types the day", ["type:15"], ["15 Dec 2006"], ["column header", "table"]),
+    # Two digits fill the day, and the month comes next.
+    ("a month earlier", ["Down"], ["15 Nov 2006"], ["table"]),
+    ("goes on to the colour", ["Tab", "Tab"], ["Color #FFC706 push button"], []),
+    ("goes to the sex", ["Tab"], ["Male", "not selected radio button"], []),
+    ("chooses it", ["space"], ["selected"], []),
+    ("goes to the report date", ["Tab"], [f"Report Date {day(TODAY)} spin button"], []),
+    ("goes to Next", ["Tab", "Tab", "Tab"], ["Next push button"], []),
+    ("enters the first person", ["Return"],
+     ["You have already entered the details for 1 Person(s). You are yet to enter the details for 1 Person(s)."],
+     []),
+    ("the next stop is the name again", ["Tab"], ["Person's Name text"],
+     ["Show Bio Pie Chart", "Back", "Select All", "Save Information"]),
+    ("types the second name", ["type:Ben"], [], []),
+    ("goes to the colour", ["Tab", "Tab", "Tab", "Tab"], ["Color #FFC706 push button"], []),
+    ("opens the colour chooser", ["space"], ["Select Color dialog"], []),
+    ("takes the next basic colour", ["Right", "Return"], ["Color #", "push button"], []),
+    ("goes to Next", ["Tab", "Tab", "Tab", "Tab", "Tab"], ["Next push button"], []),
+    ("enters the second person", ["Return"],
+     ["You have already entered the details for 2 Person(s). You are yet to enter the details for 0 Person(s).",
+      "View Result push button"],
+     []),
+    ("the stop after View Result is the name", ["Tab"], ["Person's Name text"],
+     ["Next push button", "Show Bio Pie Chart"]),
+]
+
+
+class Transcript:
+    """What Orca has said, read from its log as it grows."""
+
+    def __init__(self, path):
+        self.path = path
+        self.offset = 0
+        self.heard = []
+
+    def read(self):
+        with open(self.path, encoding="utf-8", errors="replace") as log:
+            log.seek(self.offset)
+            text = log.read()
+            # Only whole lines: the last may still be being written.
+            whole = text.rfind("\n") + 1
+            self.offset += len(text[:whole].encode("utf-8"))
+        for line in text[:whole].splitlines():
+            match = SPEECH.search(line)
+            if match:
+                self.heard.append(match.group(1).strip())
+
+    def wait_for(self, start, phrases, timeout=15.0):
+        end = time.time() + timeout
+        while True:
+            self.read()
+            said = " | ".join(self.heard[start:])
+            missing = [phrase for phrase in phrases if phrase not in said]
+            if not missing or time.time() > end:
+                return missing
+            time.sleep(0.1)
+
+
+def press(keys):
+    for key in keys:
+        if key.startswith("type:"):
+            subprocess.run(["xdotool", "type", "--delay", "60", key[len("type:"):]], check=True)
+        else:
+            subprocess.run(["xdotool", "key", key], check=True)
+        time.sleep(0.3)
+
+
+def main():
+    program = sys.argv[1]
+    transcript = Transcript(os.environ["VOREL_ORCA_LOG"])
+    transcript.read()
+    env = dict(os.environ, LANG="C.UTF-8", LC_ALL="C.UTF-8")
+    child = subprocess.Popen([program], env=env)
+    failures = []
+    try:
+        for what, keys, heard, not_heard in STEPS:
+            start = len(transcript.heard)
+            press(keys)
+            missing = transcript.wait_for(start, heard)
+            # What a step says comes at once; a moment more lets anything
+            # that should not be heard come too.
+            time.sleep(0.5)
+            transcript.read()
+            said = " | ".join(transcript.heard[start:])
+            wrong = [phrase for phrase in not_heard if phrase in said]
+            print(f"{what}: {' '.join(keys) or '-'} -> {said}", flush=True)
+            if missing or wrong:
+                failures.append(f"{what}: missing {missing}, not to be heard {wrong}; heard: {said}")
+                print("FAIL:", failures[-1], flush=True)
+    finally:
+        child.kill()
+        child.wait()
+    print(f"{len(STEPS) - len(failures)} passed, {len(failures)} failed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
