@@ -10,8 +10,9 @@
 // About entry is handed to the shell with aboutRequested(), and closing()
 // tells the shell the window goes away.
 //
-// Below the visible client area lie buttons that only the keyboard reaches,
-// right after "&Next" in the tab order.
+// Below the visible client area lie buttons that only their access keys
+// reach; the Tab key never stops on them. What a step changes away from the
+// focus (the persons entered) is said to screen readers by an Announcer.
 
 #include <QMainWindow>
 
