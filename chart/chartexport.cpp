@@ -450,12 +450,8 @@ std::optional<QString> printSheet(const ChartSheet &sheet, QPrinter &printer)
 {
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
         return printToFile(sheet, printer);
-    if (printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty()) {
-        const QByteArray pdf = pdfFor(sheet, printer);
-        if (pdf.isEmpty())
-            return QStringLiteral("the page could not be made");
-        return printQueue::sendToQueue(printQueue::requestFor(printer), pdf, printQueue::jobPatience);
-    }
+    if (printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty())
+        return printQueue::sendToQueue(printQueue::requestFor(printer), pdfFor(sheet, printer), printQueue::jobPatience);
     if (!paintOnto(printer, sheet))
         return QStringLiteral("the printer did not take it");
     return std::nullopt;

@@ -521,10 +521,7 @@ void frmBio::openPrintDialog()
     const QString queue = printer.printerName();
     printQueue::inTheBackground(
         QCoreApplication::instance(),
-        [request, pdf] {
-            return pdf.isEmpty() ? std::optional(QStringLiteral("the page could not be made"))
-                                 : printQueue::sendToQueue(request, pdf, printQueue::jobPatience);
-        },
+        [request, pdf] { return printQueue::sendToQueue(request, pdf, printQueue::jobPatience); },
         [sayWhy, queue](const std::optional<QString> &problem) {
             if (problem)
                 sayWhy(queue, *problem);

@@ -105,6 +105,8 @@ Request requestFor(const QPrinter &printer)
 
 std::optional<QString> sendToQueue(const Request &request, const QByteArray &pdf, int seconds)
 {
+    if (pdf.isEmpty())
+        return QStringLiteral("the page could not be made");
     const Connection server(seconds * 1000);
     if (!server.get())
         return QStringLiteral("there is no print server to take it");

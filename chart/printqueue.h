@@ -52,7 +52,8 @@ struct Request
 Request requestFor(const QPrinter &printer);
 
 // Sends `pdf` as one job; nothing when the queue took it, otherwise why not
-// (the print server's words, or that it did not answer in `seconds`).
+// (the print server's words, that it did not answer in `seconds`, or that
+// there was no page: an empty `pdf`).
 std::optional<QString> sendToQueue(const Request &request, const QByteArray &pdf, int seconds);
 
 // Runs `work` on a thread of its own and hands its result to `done` on the
