@@ -3,17 +3,51 @@
 #include "chart/gridline.h"
 #include "ui/look.h"
 
-#include <QPaintEvent>
+#include <QAccessibleWidget>
 #include <QFontMetricsF>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// To a screen reader the canvas is one chart, told by its name and
+// description; the grid's lines and labels are only how it is drawn.
+class AccessibleChart : public QAccessibleWidget
+{
+public:
+    explicit AccessibleChart(QWidget *canvas)
+        : QAccessibleWidget(canvas, QAccessible::Chart)
+    {
+    }
+
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+};
+
+QAccessibleInterface *accessibleChart(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("ChartCanvas") && object && object->isWidgetType())
+        return new AccessibleChart(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+} // namespace
+
 ChartCanvas::ChartCanvas(QWidget *parent)
     : QWidget(parent)
 {
+    static const bool factoryInstalled = (QAccessible::installFactory(accessibleChart), true);
+    Q_UNUSED(factoryInstalled);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Tab reaches the chart, so that what it shows is read in one place.
+    setFocusPolicy(Qt::StrongFocus);
     // The canvas's own font only measures the percent labels, whose left edge
     // it sets from its line height; at 9 pt "100%" in bold stays inside the
     // right edge in the fonts at hand.
@@ -59,6 +93,13 @@ void ChartCanvas::paintEvent(QPaintEvent *event)
     else
         painter.drawImage(QPoint(0, 0), m_image);
     paintGridLines(painter);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focusMark;
+        focusMark.initFrom(this);
+        focusMark.rect = rect().adjusted(1, 1, -1, -1);
+        focusMark.backgroundColor = Qt::white;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focusMark, &painter, this);
+    }
 }
 
 // The grid's line controls are drawn here, in whole device pixels: each

@@ -11,7 +11,8 @@
 // own units (chartGrid::CanvasScale) that keeps what is plotted on it in an
 // image at the screen's resolution and only copies that image when painted.
 // Clearing it erases the picture and leaves its child controls (the grid)
-// alone.
+// alone. Tab stops on it (a focus mark shows it), and a screen reader finds
+// it as one chart, read from its name and description, without the grid.
 class QPainter;
 
 class ChartCanvas : public QWidget

@@ -14,6 +14,7 @@
 #include "state/modbiorhythm.h"
 #include "state/valuetypes.h"
 #include "state/webpages.h"
+#include "ui/announcer.h"
 #include "ui/formstyle.h"
 #include "ui/helpmenu.h"
 #include "ui/look.h"
@@ -122,6 +123,7 @@ frmBio::frmBio(modBiorhythm::SharedState &state, QWidget *parent)
     , m_copyChart(named(new QAction(QStringLiteral("Copy Chart"), this), "actCopyChart"))
     , m_saveChart(named(new QAction(QStringLiteral("Save Chart As\u2026"), this), "actSaveChart"))
     , m_printChart(named(new QAction(QStringLiteral("Print\u2026"), this), "actPrintChart"))
+    , m_announcer(new Announcer(m_client))
 {
     setObjectName(QStringLiteral("frmBio"));
     setWindowTitle(modHelp::windowCaption);
@@ -134,6 +136,8 @@ frmBio::frmBio(modBiorhythm::SharedState &state, QWidget *parent)
     placeChartButton(cmdPrevDay, QStringLiteral("<"), twipsRect(120, 300, 615, 375), true);
     placeChartButton(cmdToday, QStringLiteral("Today"), twipsRect(5467, 120, 855, 375), true);
     placeChartButton(cmdNextDay, QStringLiteral(">"), twipsRect(11010, 300, 615, 375), true);
+    cmdPrevDay->setAccessibleName(QStringLiteral("Previous day"));
+    cmdNextDay->setAccessibleName(QStringLiteral("Next day"));
 
     const QFont rangeFont = verdana(9.75, true);
     styleLabel(lblLeast, look::highlightYellow, rangeFont)->setGeometry(twipsRect(120, 0, 1290, 240));
@@ -220,9 +224,15 @@ frmBio::frmBio(modBiorhythm::SharedState &state, QWidget *parent)
     // "Today" is the window's cancel button: Esc presses it.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, cmdToday, &QPushButton::animateClick);
-    connect(cmdPhysical, &QPushButton::clicked, this, [this] { ShowCycleView(cycleViews::physical()); });
-    connect(cmdEmotional, &QPushButton::clicked, this, [this] { ShowCycleView(cycleViews::emotional()); });
-    connect(cmdIntellectual, &QPushButton::clicked, this, [this] { ShowCycleView(cycleViews::intellectual()); });
+    const std::pair<QPushButton *, const CycleView &(*)()> viewButtons[] = {
+        {cmdPhysical, cycleViews::physical}, {cmdEmotional, cycleViews::emotional},
+        {cmdIntellectual, cycleViews::intellectual}};
+    for (const auto &[button, view] : viewButtons) {
+        connect(button, &QPushButton::clicked, this, [this, view = view] {
+            ShowCycleView(view());
+            m_announcer->say(picBiorhythm->accessibleDescription());
+        });
+    }
     connect(cmdBack, &QPushButton::clicked, this, &frmBio::cmdBack_Click);
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -345,9 +355,9 @@ void frmBio::ShowCycleView(const CycleView &view)
         const QString &name = m_state.personName[i];
         Picture1[i]->show();
         setBackground(Picture1[i], color);
+        // Beside the name, the swatch is said as its colour.
         Picture1[i]->setToolTip(name);
-        Picture1[i]->setAccessibleName(name);
-        Picture1[i]->setAccessibleDescription(QStringLiteral("Color ") + colorText(color));
+        Picture1[i]->setAccessibleName(QStringLiteral("Color ") + colorText(color));
         // A name longer than its box ends in "…"; the whole name is its tool
         // tip and what a screen reader says. Eliding a long name takes time,
         // so it is done when the name changes, not at every view.
@@ -366,8 +376,11 @@ void frmBio::describeChart(const CycleView &view)
 {
     QStringList persons;
     for (int i = 0; i < m_state.personsCharted(); ++i) {
-        persons << m_state.personName[i] + QStringLiteral(" in ")
-                + colorText(modBiorhythm::fromColorValue(m_state.personColor[i]));
+        const qint64 daysLived =
+            modBiorhythm::wholeDaysBetween(m_state.personBirthDate[i], m_state.personReportDate[i]);
+        persons << QStringLiteral("%1 in %2 at %3 %")
+                       .arg(m_state.personName[i], colorText(modBiorhythm::fromColorValue(m_state.personColor[i])))
+                       .arg(cycleTrace::levelOnTargetDay(daysLived, view.period));
     }
     picBiorhythm->setAccessibleDescription(view.name + QStringLiteral(" cycle around ") + lblDate->text()
                                            + QStringLiteral(": ") + persons.join(QStringLiteral(", ")));
@@ -381,6 +394,7 @@ void frmBio::moveTargetDays(modBiorhythm::DayStep step)
     if (const CycleView *view = cycleViews::named(m_state.currentView))
         ShowCycleView(*view);
     PositionGrid();
+    m_announcer->say(picBiorhythm->accessibleDescription());
 }
 
 void frmBio::buildShareActions()
@@ -397,23 +411,28 @@ void frmBio::buildShareActions()
     connect(m_printChart, &QAction::triggered, this, &frmBio::printChart);
 
     picBiorhythm->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(picBiorhythm, &QWidget::customContextMenuRequested, this, &frmBio::showShareMenu);
-    // The canvas never has the focus, so the keyboard's ways to a context
-    // menu open it from anywhere in the window, at the canvas's centre.
+    connect(picBiorhythm, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &position) { showShareMenu(position); });
+    // The keyboard's ways to a context menu open the chart's from anywhere in
+    // the window, at the canvas's centre.
     for (const QKeySequence &keys : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
         auto *shortcut = new QShortcut(keys, this);
-        connect(shortcut, &QShortcut::activated, this,
-                [this] { showShareMenu(picBiorhythm->rect().center()); });
+        connect(shortcut, &QShortcut::activated, this, [this] {
+            // Opened from the keyboard, the menu starts on its first entry,
+            // which a screen reader then reads.
+            showShareMenu(picBiorhythm->rect().center())->setActiveAction(m_copyChart);
+        });
     }
 }
 
-void frmBio::showShareMenu(const QPoint &canvasPosition)
+QMenu *frmBio::showShareMenu(const QPoint &canvasPosition)
 {
     auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("mnuChart"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addActions({m_copyChart, m_saveChart, m_printChart});
     menu->popup(picBiorhythm->mapToGlobal(canvasPosition));
+    return menu;
 }
 
 ChartSheet frmBio::sheet() const
@@ -538,6 +557,23 @@ void frmBio::cmdBack_Click()
 {
     clearPersons();
     emit backRequested();
+}
+
+// As the chart first comes to the front, a screen reader says what it
+// shows: the three compatibilities and the chart's description.
+void frmBio::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || m_announced)
+        return;
+    m_announced = true;
+    QStringList summary;
+    for (const QLabel *caption : lblPercentage) {
+        if (!caption->text().isEmpty())
+            summary << caption->text();
+    }
+    summary << picBiorhythm->accessibleDescription();
+    m_announcer->say(summary.join(QStringLiteral(". ")) + QLatin1Char('.'));
 }
 
 void frmBio::closeEvent(QCloseEvent *event)

@@ -25,7 +25,9 @@ class ChartCanvas;
 class GridLine;
 class QAction;
 class QGroupBox;
+class Announcer;
 class QLabel;
+class QMenu;
 class QPushButton;
 struct ChartSheet;
 struct CycleView;
@@ -51,6 +53,7 @@ signals:
     void closing();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -65,7 +68,7 @@ private:
     void clearPersons();
 
     void buildShareActions();
-    void showShareMenu(const QPoint &canvasPosition);
+    QMenu *showShareMenu(const QPoint &canvasPosition);
     ChartSheet sheet() const;
     void copyChart();
     void saveChart();
@@ -104,5 +107,7 @@ private:
     QAction *const m_copyChart;
     QAction *const m_saveChart;
     QAction *const m_printChart;
+    Announcer *const m_announcer;
+    bool m_announced = false;
     bool m_askingPrintServer = false;
 };

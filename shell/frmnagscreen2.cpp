@@ -9,9 +9,11 @@
 #include "ui/look.h"
 #include "ui/messagebox.h"
 #include "ui/modhelp.h"
+#include "ui/placeholderbox.h"
 #include "ui/twips.h"
 #include "ui/windowchrome.h"
 
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -29,6 +31,15 @@ using look::verdana;
 namespace {
 
 const QString initialMessage = yourMessage + QStringLiteral("\r\n");
+
+// A window of its own to a screen reader, as the main windows are, not a
+// pane of no kind.
+QAccessibleInterface *accessibleExitWindow(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("frmNagScreen2") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
 
 } // namespace
 
@@ -53,16 +64,18 @@ frmNagScreen2::frmNagScreen2(QWidget *parent)
     , Check1(named(new QCheckBox(this), "Check1"))
     , cmdClose(named(new QPushButton(this), "cmdClose"))
     , Frame2(named(new QGroupBox(this), "Frame2"))
-    , txtName(named(new LimitedLineEdit(Frame2), "txtName"))
-    , txtEmail(named(new LimitedLineEdit(Frame2), "txtEmail"))
-    , txtFriendName(named(new LimitedLineEdit(Frame2), "txtFriendName"))
-    , txtFriendEmail(named(new LimitedLineEdit(Frame2), "txtFriendEmail"))
+    , txtName(named(new PlaceholderLineEdit(yourName, Frame2), "txtName"))
+    , txtEmail(named(new PlaceholderLineEdit(yourEmail, Frame2), "txtEmail"))
+    , txtFriendName(named(new PlaceholderLineEdit(friendsName, Frame2), "txtFriendName"))
+    , txtFriendEmail(named(new PlaceholderLineEdit(friendsEmail, Frame2), "txtFriendEmail"))
     , cmdSubmit(named(new QPushButton(Frame2), "cmdSubmit"))
     , txtMessage(named(new LimitedPlainTextEdit(Frame2), "txtMessage"))
     , Frame6(named(new QGroupBox(this), "Frame6"))
     , Label3(named(new QLabel(Frame6), "Label3"))
     , lblGoToHome(named(new ClickLabel(Frame6), "lblGoToHome"))
 {
+    static const bool factoryInstalled = (QAccessible::installFactory(accessibleExitWindow), true);
+    Q_UNUSED(factoryInstalled);
     setObjectName(QStringLiteral("frmNagScreen2"));
     setFixedSize(twipsToPixels(11115), twipsToPixels(4725));
     setFont(verdana(8.25));
@@ -102,21 +115,21 @@ frmNagScreen2::frmNagScreen2(QWidget *parent)
     for (const auto &[box, place] : boxes) {
         box->setGeometry(place);
         box->setFont(verdana(8.25));
-        box->setText(placeholderOf(box));
-        box->setAccessibleName(placeholderOf(box));
-        box->installEventFilter(this);
     }
+    for (QLineEdit *box : {txtEmail, txtFriendEmail})
+        box->installEventFilter(this);
     placeButton(cmdSubmit, QStringLiteral("Refer A Friend &Now"), twipsRect(1920, 1080, 3375, 285));
     cmdSubmit->setFont(verdana(8.25, true));
-    // The message box lies below the frame's lower edge, so it is never seen,
-    // but Tab still reaches it.
+    // The message box lies below the frame's lower edge, so it is never seen;
+    // neither Tab nor a screen reader stops on it, and the message goes as
+    // it stands.
     txtMessage->setGeometry(twipsRect(4800, 3600, 1815, 495));
     txtMessage->setFont(verdana(8.25));
     txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtMessage->setTabChangesFocus(true);
     txtMessage->setPlainText(initialMessage);
     txtMessage->setAccessibleName(yourMessage);
-    txtMessage->installEventFilter(this);
+    txtMessage->setFocusPolicy(Qt::NoFocus);
 
     styleFrame(Frame6, QStringLiteral("Download Halvex Softwares"), twipsRect(7320, 120, 3735, 4575),
                look::exitFrameBlue, verdana(9.75, true));
@@ -145,7 +158,6 @@ frmNagScreen2::frmNagScreen2(QWidget *parent)
     QWidget::setTabOrder(cmdSubmit, txtEmail);
     QWidget::setTabOrder(txtEmail, txtFriendEmail);
     QWidget::setTabOrder(txtFriendEmail, txtFriendName);
-    QWidget::setTabOrder(txtFriendName, txtMessage);
     cmdClose->setFocus();
 
     connect(Check1, &QCheckBox::clicked, this, &frmNagScreen2::Check1_Click);
@@ -186,9 +198,10 @@ void frmNagScreen2::Check1_Click(bool checked)
 
 void frmNagScreen2::cmdSubmit_Click()
 {
-    const Referral referral{trimBlanks(textOf(txtName)), trimBlanks(textOf(txtEmail)),
-                            trimBlanks(textOf(txtMessage)), trimBlanks(textOf(txtFriendName)),
-                            trimBlanks(textOf(txtFriendEmail))};
+    // The message's line breaks go out as CR LF, the form the maker's page takes.
+    const QString message = txtMessage->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    const Referral referral{trimBlanks(txtName->text()), trimBlanks(txtEmail->text()), trimBlanks(message),
+                            trimBlanks(txtFriendName->text()), trimBlanks(txtFriendEmail->text())};
     if (const auto problem = submitProblem(referral)) {
         modHelp::showMessage(this, QMessageBox::Critical, *problem);
         return;
@@ -196,56 +209,13 @@ void frmNagScreen2::cmdSubmit_Click()
     SendReferral(this, referral);
 }
 
-QString frmNagScreen2::placeholderOf(const QObject *box) const
-{
-    if (box == txtName)
-        return yourName;
-    if (box == txtEmail)
-        return yourEmail;
-    if (box == txtFriendName)
-        return friendsName;
-    if (box == txtFriendEmail)
-        return friendsEmail;
-    return yourMessage;
-}
-
-QString frmNagScreen2::textOf(const QObject *box) const
-{
-    // The message's line breaks go out as CR LF, the form the maker's page takes.
-    if (box == txtMessage)
-        return txtMessage->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return static_cast<const QLineEdit *>(box)->text();
-}
-
-void frmNagScreen2::setTextOf(QObject *box, const QString &text)
-{
-    if (box == txtMessage)
-        txtMessage->setPlainText(text);
-    else
-        static_cast<QLineEdit *>(box)->setText(text);
-}
-
 bool frmNagScreen2::eventFilter(QObject *watched, QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::FocusIn:
-        if (trimBlanks(textOf(watched)) == placeholderOf(watched))
-            setTextOf(watched, QString());
-        break;
-    case QEvent::FocusOut:
-        if (trimBlanks(textOf(watched)).isEmpty())
-            setTextOf(watched, placeholderOf(watched));
-        break;
-    case QEvent::KeyPress:
-        if ((watched == txtEmail || watched == txtFriendEmail)
-            && static_cast<QKeyEvent *>(event)->text() == QStringLiteral(" ")) {
-            modHelp::showMessage(this, QMessageBox::Critical, QStringLiteral("Email Address Cannot Contain Space"));
-            static_cast<QWidget *>(watched)->setFocus();
-            return true;
-        }
-        break;
-    default:
-        break;
+    // Only the e-mail boxes are watched: they refuse a blank.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->text() == QStringLiteral(" ")) {
+        modHelp::showMessage(this, QMessageBox::Critical, QStringLiteral("Email Address Cannot Contain Space"));
+        static_cast<QWidget *>(watched)->setFocus();
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -4,8 +4,8 @@
 //
 // It is loaded once and afterwards only hidden and shown, keeping its random
 // promotional text and whatever the refer-a-friend boxes hold. The boxes show
-// placeholders that focus clears and restores; the e-mail boxes refuse a
-// blank; "Refer A Friend &Now" checks the addresses and hands over to
+// placeholders that focus clears and restores (PlaceholderLineEdit); the
+// e-mail boxes refuse a blank; "Refer A Friend &Now" checks the addresses and hands over to
 // modTellAFriend::SendReferral().
 
 #include <QWidget>
@@ -46,9 +46,6 @@ private:
     void load();
     void Check1_Click(bool checked);
     void cmdSubmit_Click();
-    QString placeholderOf(const QObject *box) const;
-    QString textOf(const QObject *box) const;
-    void setTextOf(QObject *box, const QString &text);
 
     QLabel *const picNagscreen2Icon;
     QLabel *const lblNagScreen2Caption;

@@ -9,6 +9,8 @@
 
 #include <QtGlobal>
 
+#include <cmath>
+
 namespace cycleTrace {
 
 constexpr double pointStep = 0.01;
@@ -71,6 +73,26 @@ void TraceCycle(qint64 daysLived, int period, float canvasWidth, float canvasHei
     CycleArcs(daysLived, period, canvasWidth, canvasHeight, [canvasHeight, &plot](const Arc &arc) {
         Parabola(arc.vertexX, arc.vertexY, arc.endX, canvasHeight, plot);
     });
+}
+
+// Where the curve stands on the target day, from -100 (the bottom edge) to
+// 100 (the top edge), rounded to a whole number: what the chart shows at its
+// target-day line, read from the same arcs that draw it.
+inline int levelOnTargetDay(qint64 daysLived, int period)
+{
+    constexpr float width = 28.0f;
+    constexpr float height = 2.0f;
+    const double target = width / 2.0;
+    double level = 0.0;
+    CycleArcs(daysLived, period, width, height, [&](const Arc &arc) {
+        const double halfWidth = arc.endX - arc.vertexX;
+        const double dx = target - arc.vertexX;
+        if (dx < -halfWidth || dx > halfWidth)
+            return;
+        const double y = (1.0 - arc.vertexY) / (halfWidth * halfWidth) * dx * dx + arc.vertexY;
+        level = (1.0 - y) * 100.0;
+    });
+    return static_cast<int>(std::lround(level));
 }
 
 } // namespace cycleTrace

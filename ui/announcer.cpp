@@ -31,3 +31,10 @@ void Announcer::say(const QString &text)
     setAccessibleName(text);
     show();
 }
+
+void Announcer::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (!isHidden())
+        hide();
+}

@@ -14,4 +14,9 @@ public:
     explicit Announcer(QWidget *parent);
 
     void say(const QString &text);
+
+protected:
+    // Hidden with its window, it stays hidden when the window shows again,
+    // which would otherwise say the last text once more.
+    void hideEvent(QHideEvent *event) override;
 };

@@ -702,6 +702,10 @@ void TestChartExport::menuOffersSharing()
     QCOMPARE(entries, (QStringList{QStringLiteral("Copy Chart|") + QKeySequence(QKeySequence::Copy).toString(),
                                    QStringLiteral("Save Chart As\u2026|") + QKeySequence(QKeySequence::Save).toString(),
                                    QStringLiteral("Print\u2026|") + QKeySequence(QKeySequence::Print).toString()}));
+    // Opened from the keyboard, it starts on its first entry, the one a
+    // screen reader then reads.
+    if (how != QLatin1String("click"))
+        QCOMPARE(menu->activeAction(), menu->actions().constFirst());
     menu->close();
     // The menu bar stays as designed.
     QStringList bar;

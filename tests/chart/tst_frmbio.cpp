@@ -5,6 +5,7 @@
 #include "state/modbiorhythm.h"
 #include "state/textlimit.h"
 #include "state/valuetypes.h"
+#include "support/accessibleevents.h"
 #include "support/children.h"
 #include "support/layoutchecks.h"
 #include "support/longtext.h"
@@ -28,6 +29,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 using modBiorhythm::toDaySerial;
@@ -125,6 +127,8 @@ private slots:
     void legendElidesLongNames();
     void focusStartsOnTheViewShown_data();
     void focusStartsOnTheViewShown();
+    void screenReadersHearWhatChanges();
+    void chartIsOneTabStop();
 
     void views_data();
     void views();
@@ -339,6 +343,68 @@ void TestChartWindow::focusStartsOnTheViewShown()
     QCOMPARE(chart.text(QStringLiteral("lblDate")), shortDate(QDate(2023, 3, 15)));
 }
 
+// What a sighted person sees change is said: the compatibilities and the
+// chart as the window comes up, the chart again after each view and day.
+void TestChartWindow::screenReadersHearWhatChanges()
+{
+    AccessibleEvents events;
+    ChartFixture chart;
+    QVERIFY(activateForTest(chart.window.get()));
+    QTRY_COMPARE(events.notifications(),
+                 QStringList{"Physical Compatibility 6 %. Emotional Compatibility 36 %. Intellectual Compatibility 8 %. "
+                             "Physical cycle around 3/15/2023: Ann in #C00000 at 57 %, Bob in #0060C0 at -57 %."});
+
+    const std::pair<std::function<void()>, QString> steps[] = {
+        {[&] { QTest::keyClick(chart.window.get(), Qt::Key_E, Qt::AltModifier); },
+         "Emotional cycle around 3/15/2023: Ann in #C00000 at -82 %, Bob in #0060C0 at 82 %"},
+        {[&] { chart.click("cmdNextDay"); },
+         "Emotional cycle around 3/16/2023: Ann in #C00000 at -92 %, Bob in #0060C0 at 92 %"},
+        {[&] { chart.window->findChild<QAction *>(QStringLiteral("mnuPhysical"))->trigger(); },
+         "Physical cycle around 3/16/2023: Ann in #C00000 at 77 %, Bob in #0060C0 at -32 %"},
+        {[&] { chart.click("cmdPrevDay"); },
+         "Physical cycle around 3/15/2023: Ann in #C00000 at 57 %, Bob in #0060C0 at -57 %"},
+    };
+    for (const auto &[step, said] : steps) {
+        const qsizetype before = events.notifications().size();
+        step();
+        QTRY_COMPARE(events.notifications().size(), before + 1);
+        QCOMPARE(events.notifications().constLast(), said);
+    }
+    // Said once, as the window first comes up: not again each time it is
+    // activated.
+    chart.window->hide();
+    chart.window->show();
+    QVERIFY(activateForTest(chart.window.get()));
+    QTest::qWait(50);
+    QCOMPARE(events.notifications().size(), qsizetype(std::size(steps)) + 1);
+}
+
+// Tab stops on the chart after ">", where a screen reader reads it whole:
+// one chart with no parts, not 58 lines and labels; a focus mark shows
+// where the focus is.
+void TestChartWindow::chartIsOneTabStop()
+{
+    ChartFixture chart;
+    QVERIFY(activateForTest(chart.window.get()));
+    QWidget *canvas = chart.get(QStringLiteral("picBiorhythm"));
+    const QImage unfocused = canvas->grab().toImage();
+    chart.get(QStringLiteral("cmdNextDay"))->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), canvas);
+    QVERIFY(canvas->grab().toImage() != unfocused);
+    QAccessibleInterface *told = QAccessible::queryAccessibleInterface(canvas);
+    QCOMPARE(told->role(), QAccessible::Chart);
+    QCOMPARE(told->childCount(), 0);
+    QVERIFY(told->state().focusable);
+    QCOMPARE(QAccessible::queryAccessibleInterface(chart.get(QStringLiteral("cmdPrevDay")))->text(QAccessible::Name),
+             QStringLiteral("Previous day"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(chart.get(QStringLiteral("cmdNextDay")))->text(QAccessible::Name),
+             QStringLiteral("Next day"));
+    QTest::keyClick(canvas, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), chart.get(QStringLiteral("cmdPhysical")));
+    QCOMPARE(canvas->grab().toImage(), unfocused);
+}
+
 void TestChartWindow::legendElidesLongNames_data()
 {
     QTest::addColumn<QString>("name");
@@ -348,8 +414,8 @@ void TestChartWindow::legendElidesLongNames_data()
 }
 
 // A name longer than its box ends in "…" inside the box; the whole name is
-// the tool tip and the accessible name of the name and of the swatch, and is
-// in what the canvas says it shows.
+// the tool tip of the name and of the swatch, the name's accessible name,
+// and in what the canvas says it shows.
 void TestChartWindow::legendElidesLongNames()
 {
     QFETCH(QString, name);
@@ -365,10 +431,9 @@ void TestChartWindow::legendElidesLongNames()
     QVERIFY(std::all_of(shown.begin() + ellipsis + 1, shown.end(),
                         [](QChar c) { return c.category() == QChar::Other_Format; }));
     QVERIFY(label->fontMetrics().horizontalAdvance(shown) <= label->width());
-    for (QWidget *control : {static_cast<QWidget *>(label), swatch}) {
+    for (QWidget *control : {static_cast<QWidget *>(label), swatch})
         QCOMPARE(control->toolTip(), name);
-        QCOMPARE(control->accessibleName(), name);
-    }
+    QCOMPARE(label->accessibleName(), name);
     QVERIFY(chart.get(QStringLiteral("picBiorhythm"))->accessibleDescription().contains(name));
 }
 

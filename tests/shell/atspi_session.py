@@ -187,7 +187,7 @@ def enter_person(application, entry, name, colour):
 
 
 def canvas_description(chart):
-    return need(chart, "filler", "Biorhythm chart").description
+    return need(chart, "chart", "Biorhythm chart").description
 
 
 def session(program):
@@ -236,7 +236,7 @@ def session(program):
         press(view)
 
         chart = wait_for(lambda: next((window for window in windows(application, TITLE)
-                                       if find(window, "filler", "Biorhythm chart")), None), "the chart window")
+                                       if find(window, "chart", "Biorhythm chart")), None), "the chart window")
         check_tree(chart, "the chart window")
         description = canvas_description(chart)
         check(description.startswith("Physical cycle around ") and "Ann in #C00000" in description
@@ -246,7 +246,7 @@ def session(program):
         press(need(chart, "push button", "Intellectual"))
         wait_for(lambda: canvas_description(chart).startswith("Intellectual cycle around"), "the intellectual view")
         before = canvas_description(chart)
-        press(need(chart, "push button", ">"))
+        press(need(chart, "push button", "Next day"))
         wait_for(lambda: canvas_description(chart) != before, "the next day in the description")
         check(canvas_description(chart).startswith("Intellectual cycle around"), "the view after a day forward")
         check_focus_named(application, "the chart window")

@@ -81,6 +81,7 @@ void TestAccessibility::everyControlIsNamed()
     frmNagScreen2 exitWindow;
     exitWindow.show();
     QCOMPARE(unnamedControls(&exitWindow), QStringList());
+    QCOMPARE(QAccessible::queryAccessibleInterface(&exitWindow)->role(), QAccessible::Window);
     QCOMPARE(accessibleText(exitWindow.findChild<QWidget *>(QStringLiteral("txtFriendEmail")), QAccessible::Name),
              QStringLiteral("Friend's Email Address"));
 }
@@ -102,11 +103,12 @@ void TestAccessibility::swatchesSayTheirColour()
 
     enterSamplePersons(state);
     frmBio chart(state);
+    // In the legend each swatch is its colour, beside its person's name.
     QCOMPARE(accessibleText(chart.findChild<QWidget *>(QStringLiteral("Picture1(0)")), QAccessible::Name),
-             QStringLiteral("Ann"));
-    QCOMPARE(accessibleText(chart.findChild<QWidget *>(QStringLiteral("Picture1(0)")), QAccessible::Description),
              QStringLiteral("Color #C00000"));
-    QCOMPARE(accessibleText(chart.findChild<QWidget *>(QStringLiteral("Picture1(1)")), QAccessible::Description),
+    QCOMPARE(accessibleText(chart.findChild<QWidget *>(QStringLiteral("lblName(0)")), QAccessible::Name),
+             QStringLiteral("Ann"));
+    QCOMPARE(accessibleText(chart.findChild<QWidget *>(QStringLiteral("Picture1(1)")), QAccessible::Name),
              QStringLiteral("Color #0060C0"));
 }
 
@@ -119,13 +121,13 @@ void TestAccessibility::chartIsDescribed()
     QWidget *canvas = chart.findChild<QWidget *>(QStringLiteral("picBiorhythm"));
     QCOMPARE(accessibleText(canvas, QAccessible::Name), QStringLiteral("Biorhythm chart"));
     QCOMPARE(accessibleText(canvas, QAccessible::Description),
-             QStringLiteral("Physical cycle around 3/15/2023: Ann in #C00000, Bob in #0060C0"));
+             QStringLiteral("Physical cycle around 3/15/2023: Ann in #C00000 at 57 %, Bob in #0060C0 at -57 %"));
     chart.findChild<QWidget *>(QStringLiteral("cmdEmotional"))->metaObject()->invokeMethod(
         chart.findChild<QWidget *>(QStringLiteral("cmdEmotional")), "click");
     chart.findChild<QWidget *>(QStringLiteral("cmdNextDay"))->metaObject()->invokeMethod(
         chart.findChild<QWidget *>(QStringLiteral("cmdNextDay")), "click");
     QCOMPARE(accessibleText(canvas, QAccessible::Description),
-             QStringLiteral("Emotional cycle around 3/16/2023: Ann in #C00000, Bob in #0060C0"));
+             QStringLiteral("Emotional cycle around 3/16/2023: Ann in #C00000 at -92 %, Bob in #0060C0 at 92 %"));
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -88,7 +88,6 @@ private slots:
     void checks();
     void untouchedMessageIsSent();
     void typedValuesArriveIntact();
-    void clearedMessageComesBack();
     void longTextInEveryBox_data();
     void longTextInEveryBox();
     void links();
@@ -142,49 +141,39 @@ void TestExitWindow::tabOrder()
     ExitFixture exit;
     QStringList order;
     QWidget *current = exit.get("cmdClose");
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 7; ++i) {
         current = current->nextInFocusChain();
         while (!(current->focusPolicy() & Qt::TabFocus) || !current->isVisibleTo(exit.window.get()))
             current = current->nextInFocusChain();
         order << current->objectName();
     }
+    // The message box below the frame is never seen, so Tab passes it by.
     QCOMPARE(order, (QStringList{"Check1", "txtName", "cmdSubmit", "txtEmail", "txtFriendEmail", "txtFriendName",
-                                 "txtMessage", "cmdClose"}));
+                                 "cmdClose"}));
 }
 
+// Each box shows its placeholder until it is used (the rule itself is the
+// placeholder box's, in its own test).
 void TestExitWindow::placeholders()
 {
     ExitFixture exit;
-    QLineEdit *name = exit.box("txtName");
-    QCOMPARE(name->text(), QStringLiteral("Your Name"));
-    name->setFocus();
-    QCOMPARE(name->text(), QString());
-    exit.get("cmdClose")->setFocus();
-    QCOMPARE(name->text(), QStringLiteral("Your Name"));
-
-    // Blanks around the placeholder still count as the placeholder.
-    name->setText(QStringLiteral("  Your Name "));
-    name->setFocus();
-    QCOMPARE(name->text(), QString());
-    QTest::keyClicks(name, QStringLiteral("   "));
-    exit.get("cmdClose")->setFocus();
-    QCOMPARE(name->text(), QStringLiteral("Your Name"));
-
-    // Other text stays through focus moves.
-    exit.type("txtFriendName", QStringLiteral("Bob"));
-    exit.box("txtFriendName")->setFocus();
-    exit.get("cmdClose")->setFocus();
-    QCOMPARE(exit.box("txtFriendName")->text(), QStringLiteral("Bob"));
-
-    const std::pair<const char *, const char *> others[] = {
-        {"txtEmail", "Your Email Address"}, {"txtFriendEmail", "Friend's Email Address"}};
-    for (const auto &[box, placeholder] : others) {
+    const std::pair<const char *, const char *> boxes[] = {{"txtName", "Your Name"},
+                                                           {"txtEmail", "Your Email Address"},
+                                                           {"txtFriendName", "Friend's Name"},
+                                                           {"txtFriendEmail", "Friend's Email Address"}};
+    for (const auto &[box, placeholder] : boxes) {
         QCOMPARE(exit.box(box)->text(), QLatin1String(placeholder));
-        exit.box(box)->setFocus();
-        QCOMPARE(exit.box(box)->text(), QString());
-        exit.get("cmdClose")->setFocus();
+        QCOMPARE(exit.box(box)->accessibleName(), QLatin1String(placeholder));
+        exit.focus(box);
+        QTRY_COMPARE(exit.box(box)->text(), QString());
+        exit.focus("cmdClose");
         QCOMPARE(exit.box(box)->text(), QLatin1String(placeholder));
     }
+    exit.type("txtFriendName", QStringLiteral("Bob"));
+    exit.focus("txtFriendName");
+    QTest::qWait(0);
+    exit.focus("cmdClose");
+    QCOMPARE(exit.box("txtFriendName")->text(), QStringLiteral("Bob"));
 }
 
 void TestExitWindow::blankRefusedInEmailBoxes()
@@ -284,28 +273,6 @@ void TestExitWindow::typedValuesArriveIntact()
     QCOMPARE(items[3], qMakePair(QStringLiteral("taf3"), QStringLiteral("x=1&taf4=Mallory")));
     QCOMPARE(items[4], qMakePair(QStringLiteral("taf4"), QStringLiteral("Bob=Boss?")));
     QCOMPARE(items[5], qMakePair(QStringLiteral("taf5"), QStringLiteral("bob%41@example.org")));
-}
-
-void TestExitWindow::clearedMessageComesBack()
-{
-    ExitFixture exit;
-    exit.type("txtName", QStringLiteral("Ann"));
-    exit.type("txtEmail", QStringLiteral("a@b.c"));
-    exit.type("txtFriendName", QStringLiteral("Bob"));
-    exit.type("txtFriendEmail", QStringLiteral("b@c.d"));
-    // Tab into the hidden message box, empty it and tab out.
-    exit.box("txtFriendName")->setFocus();
-    QTest::keyClick(exit.box("txtFriendName"), Qt::Key_Tab);
-    auto *message = exit.get<QPlainTextEdit>("txtMessage");
-    QCOMPARE(exit.window->focusWidget(), message);
-    QCOMPARE(message->toPlainText(), QStringLiteral("Your Message\n"));
-    message->selectAll();
-    QTest::keyClick(message, Qt::Key_Delete);
-    QTest::keyClick(message, Qt::Key_Tab);
-    QCOMPARE(message->toPlainText(), QStringLiteral("Your Message"));
-    exit.submit();
-    QCOMPARE(exit.watcher.takeTexts(), QStringList{"Please Enter Your Message"});
-    QVERIFY(exit.catcher.urls.isEmpty());
 }
 
 void TestExitWindow::longTextInEveryBox_data()

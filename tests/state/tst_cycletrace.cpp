@@ -69,6 +69,8 @@ private slots:
     void emotionalPeakOnTheTargetDay();
     void beforeTheBirthContinuesTheWave_data();
     void beforeTheBirthContinuesTheWave();
+    void levelOnTargetDay_data();
+    void levelOnTargetDay();
     void oneDayLaterShiftsOneUnitLeft_data();
     void oneDayLaterShiftsOneUnitLeft();
 };
@@ -253,6 +255,32 @@ void TestCycleTrace::beforeTheBirthContinuesTheWave()
         QCOMPARE(before[i].vertexX, after[i].vertexX);
         QCOMPARE(before[i].vertexY, after[i].vertexY);
     }
+}
+
+void TestCycleTrace::levelOnTargetDay_data()
+{
+    QTest::addColumn<qint64>("daysLived");
+    QTest::addColumn<int>("period");
+    QTest::addColumn<int>("level");
+    QTest::newRow("birth day: rising through the midline") << qint64(0) << 23 << 0;
+    QTest::newRow("emotional peak") << qint64(7) << 28 << 100;
+    QTest::newRow("emotional falling through the midline") << qint64(14) << 28 << 0;
+    QTest::newRow("emotional trough") << qint64(21) << 28 << -100;
+    // 4.75 days before a peak, a quarter period being 5.75: 1 - (4.75 / 5.75)^2.
+    QTest::newRow("physical, day 1") << qint64(1) << 23 << 32;
+    QTest::newRow("intellectual, day 5") << qint64(5) << 33 << 84;
+    // Two days from the trough at day -7: -(1 - (2 / 7)^2).
+    QTest::newRow("emotional, 5 days before the birth") << qint64(-5) << 28 << -92;
+    // 36524 days are 1588 whole physical periods: day 3, 2.75 days before a peak.
+    QTest::newRow("physical, a century on") << qint64(36524 + 3) << 23 << 77;
+}
+
+void TestCycleTrace::levelOnTargetDay()
+{
+    QFETCH(qint64, daysLived);
+    QFETCH(int, period);
+    QFETCH(int, level);
+    QCOMPARE(cycleTrace::levelOnTargetDay(daysLived, period), level);
 }
 
 void TestCycleTrace::oneDayLaterShiftsOneUnitLeft_data()

@@ -35,6 +35,7 @@ void AccessibleEvents::record(QAccessibleEvent *event)
     QAccessibleInterface *source = recording ? event->accessibleInterface() : nullptr;
     if (!source)
         return;
+    recording->m_told.append({event->object(), event->type()});
     switch (event->type()) {
     case QAccessible::ObjectShow:
         if (source->role() == QAccessible::Notification)

@@ -31,6 +31,16 @@ public:
     }
     // The objects told to have the focus, in turn.
     QList<const QObject *> focused() const { return m_focused; }
+    // Every kind of event told of `object`, in turn.
+    QList<QAccessible::Event> told(const QObject *object) const
+    {
+        QList<QAccessible::Event> kinds;
+        for (const auto &[source, kind] : m_told) {
+            if (source == object)
+                kinds << kind;
+        }
+        return kinds;
+    }
 
 private:
     static void record(QAccessibleEvent *event);
@@ -39,4 +49,5 @@ private:
     QStringList m_notifications;
     QList<std::pair<const QObject *, double>> m_values;
     QList<const QObject *> m_focused;
+    QList<std::pair<const QObject *, QAccessible::Event>> m_told;
 };
