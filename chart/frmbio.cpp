@@ -123,6 +123,7 @@ frmBio::frmBio(modBiorhythm::SharedState &state, QWidget *parent)
     , m_copyChart(named(new QAction(QStringLiteral("Copy Chart"), this), "actCopyChart"))
     , m_saveChart(named(new QAction(QStringLiteral("Save Chart As\u2026"), this), "actSaveChart"))
     , m_printChart(named(new QAction(QStringLiteral("Print\u2026"), this), "actPrintChart"))
+    , m_shareMenu(new QMenu(this))
     , m_announcer(new Announcer(m_client))
 {
     setObjectName(QStringLiteral("frmBio"));
@@ -411,8 +412,15 @@ void frmBio::buildShareActions()
     connect(m_printChart, &QAction::triggered, this, &frmBio::printChart);
 
     picBiorhythm->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(picBiorhythm, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &position) { showShareMenu(position); });
+    // One menu, kept: a screen reader still holding on to a menu that was
+    // deleted as it closed stalls, and the keys typed meanwhile get lost.
+    m_shareMenu->setObjectName(QStringLiteral("mnuChart"));
+    m_shareMenu->addActions({m_copyChart, m_saveChart, m_printChart});
+    connect(picBiorhythm, &QWidget::customContextMenuRequested, this, &frmBio::showShareMenu);
+    connect(m_shareMenu, &QMenu::aboutToHide, this, [this] {
+        if (QWidget *focus = focusWidget())
+            tellFocusAgain(focus);
+    });
     // The keyboard's ways to a context menu open the chart's from anywhere in
     // the window, at the canvas's centre.
     for (const QKeySequence &keys : {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
@@ -420,19 +428,15 @@ void frmBio::buildShareActions()
         connect(shortcut, &QShortcut::activated, this, [this] {
             // Opened from the keyboard, the menu starts on its first entry,
             // which a screen reader then reads.
-            showShareMenu(picBiorhythm->rect().center())->setActiveAction(m_copyChart);
+            showShareMenu(picBiorhythm->rect().center());
+            m_shareMenu->setActiveAction(m_copyChart);
         });
     }
 }
 
-QMenu *frmBio::showShareMenu(const QPoint &canvasPosition)
+void frmBio::showShareMenu(const QPoint &canvasPosition)
 {
-    auto *menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("mnuChart"));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addActions({m_copyChart, m_saveChart, m_printChart});
-    menu->popup(picBiorhythm->mapToGlobal(canvasPosition));
-    return menu;
+    m_shareMenu->popup(picBiorhythm->mapToGlobal(canvasPosition));
 }
 
 ChartSheet frmBio::sheet() const

@@ -11,6 +11,11 @@
 // where the program goes next is the shell's business (backRequested(),
 // closing()).
 //
+// For a screen reader the chart is one Tab stop, described with each
+// person's level on the target day; as the window first comes up the
+// compatibilities and that description are said, and after every view or
+// day the description again.
+//
 // The canvas's context menu and the window's Copy, Save and Print keys
 // share the chart as a page (chart/chartexport.h) made from the shared state:
 // copied to the clipboard, saved as PNG, SVG or PDF, or printed.
@@ -68,7 +73,7 @@ private:
     void clearPersons();
 
     void buildShareActions();
-    QMenu *showShareMenu(const QPoint &canvasPosition);
+    void showShareMenu(const QPoint &canvasPosition);
     ChartSheet sheet() const;
     void copyChart();
     void saveChart();
@@ -107,6 +112,7 @@ private:
     QAction *const m_copyChart;
     QAction *const m_saveChart;
     QAction *const m_printChart;
+    QMenu *const m_shareMenu;
     Announcer *const m_announcer;
     bool m_announced = false;
     bool m_askingPrintServer = false;

@@ -6,6 +6,7 @@
 #include "shell/mainwindows.h"
 #include "shell/startprogram.h"
 #include "state/modbiorhythm.h"
+#include "ui/latealt.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -14,6 +15,7 @@ int runProgram(QApplication &app)
 {
     // The program ends only through the exit window.
     app.setQuitOnLastWindowClosed(false);
+    app.installEventFilter(new LateAltFilter(&app));
     programIdentity::apply();
 
     modBiorhythm::SharedState state;

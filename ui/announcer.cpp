@@ -32,6 +32,21 @@ void Announcer::say(const QString &text)
     show();
 }
 
+void tellFocusAgain(QWidget *widget)
+{
+    if (!QAccessible::isActive())
+        return;
+    QMetaObject::invokeMethod(
+        widget,
+        [widget] {
+            if (!widget->hasFocus())
+                return;
+            QAccessibleEvent focus(widget, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        },
+        Qt::QueuedConnection);
+}
+
 void Announcer::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);

@@ -20,3 +20,9 @@ protected:
     // which would otherwise say the last text once more.
     void hideEvent(QHideEvent *event) override;
 };
+
+// Tells a screen reader again that `widget` has the focus, once the events
+// waiting now have been handled, if it has it then. For when a popup over
+// its window (a menu, a calendar) has gone: the focus never left the window,
+// so Qt tells of nothing, and the screen reader would go on reading the popup.
+void tellFocusAgain(QWidget *widget);

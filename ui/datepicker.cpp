@@ -1,5 +1,7 @@
 #include "ui/datepicker.h"
 
+#include "ui/announcer.h"
+
 #include <QAccessibleWidget>
 #include <QCalendarWidget>
 #include <QLineEdit>
@@ -145,21 +147,10 @@ DatePicker::DatePicker(const QDate &date, QWidget *parent)
 
 bool DatePicker::eventFilter(QObject *watched, QEvent *event)
 {
-    // The focus never left the picker's window while the calendar was down,
-    // so Qt tells of no focus coming back; a screen reader would go on
-    // reading the hidden calendar. Tell it, with the date as it now is.
-    // The focus is back once the calendar has gone.
-    if (event->type() == QEvent::Hide && watched == calendarWidget()->window() && QAccessible::isActive()) {
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (!hasFocus())
-                    return;
-                QAccessibleEvent focus(this, QAccessible::Focus);
-                QAccessible::updateAccessibility(&focus);
-            },
-            Qt::QueuedConnection);
-    }
+    // A screen reader would go on reading the hidden calendar: the picker
+    // is read again, with the date as it now is.
+    if (event->type() == QEvent::Hide && watched == calendarWidget()->window())
+        tellFocusAgain(this);
     return QDateEdit::eventFilter(watched, event);
 }
 

@@ -10,6 +10,7 @@
 #include "state/cycletrace.h"
 #include "state/cycleviews.h"
 #include "state/modbiorhythm.h"
+#include "support/accessibleevents.h"
 #include "support/children.h"
 #include "support/fulldisk.h"
 #include "support/longtext.h"
@@ -706,7 +707,10 @@ void TestChartExport::menuOffersSharing()
     // screen reader then reads.
     if (how != QLatin1String("click"))
         QCOMPARE(menu->activeAction(), menu->actions().constFirst());
+    // Closed, the screen reader is told where the focus is again.
+    AccessibleEvents events;
     menu->close();
+    QTRY_VERIFY(events.focused().contains(window.focusWidget()));
     // The menu bar stays as designed.
     QStringList bar;
     for (const QAction *action : window.menuBar()->actions())

@@ -28,7 +28,7 @@ MESSAGE_TITLE = "Vorel Biorhythm Compatibility"
 ANNOUNCED_ROLES = {
     "push button", "text", "spin button", "radio button", "check box", "link",
     "menu item", "menu", "combo box", "page tab", "list", "list item", "table",
-    "table cell", "scroll bar", "slider", "paragraph", "entry", "password text",
+    "table cell", "scroll bar", "slider", "paragraph", "entry", "password text", "chart",
 }
 
 failures = []

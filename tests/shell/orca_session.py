@@ -57,6 +57,33 @@ STEPS = [
      []),
     ("the stop after View Result is the name", ["Tab"], ["Person's Name text"],
      ["Next push button", "Show Bio Pie Chart"]),
+    # The chart: what it shows is said as it comes up and as it changes.
+    ("views the result", ["alt+v"],
+     ["Physical Compatibility ", "Emotional Compatibility ", "Intellectual Compatibility ",
+      f"Physical cycle around {day(TODAY)}: Ada in #", "Ben in #", "Physical push button"],
+     ["Day line", "-100%"]),
+    ("goes back to the chart", ["shift+Tab"], ["Biorhythm chart", f"Physical cycle around {day(TODAY)}"], []),
+    ("goes back to the next day's button", ["shift+Tab"], ["Next day push button"], []),
+    ("a day later", ["space"], [f"Physical cycle around {day(TODAY + datetime.timedelta(days=1))}"], []),
+    ("the emotional view by its key", ["alt+e"],
+     [f"Emotional cycle around {day(TODAY + datetime.timedelta(days=1))}"], []),
+    ("back to today", ["Escape"], [f"Emotional cycle around {day(TODAY)}"], []),
+    ("the chart's context menu", ["shift+F10"], ["Copy Chart"], []),
+    ("closes it", ["Escape"], [], []),
+    ("leaves by File, Exit", ["alt+f", "Up", "Return"],
+     ["Vorel Biorhythm Compatibility v1.20", "Exit push button"], []),
+    # The exit window's form, box by box.
+    ("goes to the invitation", ["Tab"], ["Visit Halvex Softwares now for more programs check box"], []),
+    ("goes to the first box", ["Tab"], ["Your Name text"], []),
+    ("types a name", ["type:Ada"], [], []),
+    ("goes to the button", ["Tab"], ["Refer A Friend Now push button"], []),
+    ("goes to the e-mail box", ["Tab"], ["Your Email Address text"], []),
+    ("types an address", ["type:ada@example.org"], [], []),
+    ("goes to the friend's e-mail box", ["Tab"], ["Friend's Email Address text"], []),
+    ("types it", ["type:ben@example.org"], [], []),
+    ("goes to the friend's name", ["Tab"], ["Friend's Name text"], []),
+    ("types it", ["type:Ben"], [], []),
+    ("the next stop is Exit", ["Tab"], ["Exit push button"], ["Your Message"]),
 ]
 
 
