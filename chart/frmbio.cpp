@@ -412,8 +412,8 @@ void frmBio::buildShareActions()
     connect(m_printChart, &QAction::triggered, this, &frmBio::printChart);
 
     picBiorhythm->setContextMenuPolicy(Qt::CustomContextMenu);
-    // One menu, kept: a screen reader still holding on to a menu that was
-    // deleted as it closed stalls, and the keys typed meanwhile get lost.
+    // One menu for the window's life: a menu deleted as it closes leaves a
+    // screen reader asking after its entries, which are gone by then.
     m_shareMenu->setObjectName(QStringLiteral("mnuChart"));
     m_shareMenu->addActions({m_copyChart, m_saveChart, m_printChart});
     connect(picBiorhythm, &QWidget::customContextMenuRequested, this, &frmBio::showShareMenu);
