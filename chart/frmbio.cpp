@@ -74,10 +74,7 @@ void placeChartButton(QPushButton *button, const QString &text, const QRect &box
 {
     placeButton(button, text, box);
     button->setFont(verdana(8.25, bold));
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, Qt::white);
-    palette.setColor(QPalette::ButtonText, Qt::black);
-    button->setPalette(palette);
+    setButtonColors(button, Qt::white, Qt::black);
 }
 
 QLabel *styleLabel(QLabel *label, const QColor &color, const QFont &font)

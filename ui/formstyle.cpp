@@ -1,8 +1,14 @@
 #include "ui/formstyle.h"
 
+#include "ui/look.h"
+
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace formStyle {
 
@@ -41,6 +47,33 @@ void placeButton(QPushButton *button, const QString &text, const QRect &box)
     button->setText(text);
     button->setGeometry(box);
     button->setAutoDefault(true);
+}
+
+// Whether the button's style paints its face in the colour asked for, seen
+// in a face it paints. Fusion shades the colour a little from top to bottom.
+static bool paintsFaceIn(const QPushButton *button, const QColor &face)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.rect = QRect(0, 0, 48, 24);
+    option.state |= QStyle::State_Raised;
+    option.palette.setColor(QPalette::Button, face);
+    QImage painted(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+    painted.fill(Qt::transparent);
+    QPainter painter(&painted);
+    button->style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, button);
+    painter.end();
+    return look::contrastRatio(painted.pixelColor(option.rect.center()), face) < 1.2;
+}
+
+void setButtonColors(QPushButton *button, const QColor &face, const QColor &text)
+{
+    if (!paintsFaceIn(button, face))
+        return;
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, face);
+    palette.setColor(QPalette::ButtonText, text);
+    button->setPalette(palette);
 }
 
 void styleFrame(QGroupBox *frame, const QString &title, const QRect &box, const QColor &background,

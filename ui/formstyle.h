@@ -37,6 +37,12 @@ void placeWrapped(QLabel *label, const QString &text, const QRect &box);
 // A command button; Enter presses it while it has the focus.
 void placeButton(QPushButton *button, const QString &text, const QRect &box);
 
+// A command button in designed colours where the style draws its face in the
+// colour asked for. A style that draws a face of its own (Adwaita does) keeps
+// its own text colour too: the designed text on the style's face could be
+// unreadable.
+void setButtonColors(QPushButton *button, const QColor &face, const QColor &text);
+
 // A frame with a white caption on its etched border, filled with
 // `background`; its controls are placed from its outer top left corner.
 void styleFrame(QGroupBox *frame, const QString &title, const QRect &box, const QColor &background,

@@ -1,5 +1,8 @@
 #include "ui/look.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace look {
 
 QFont designFont(const QString &family, double points, bool bold, bool underline)
@@ -9,6 +12,19 @@ QFont designFont(const QString &family, double points, bool bold, bool underline
     font.setBold(bold);
     font.setUnderline(underline);
     return font;
+}
+
+double contrastRatio(const QColor &first, const QColor &second)
+{
+    const auto luminance = [](const QColor &color) {
+        const auto linear = [](double channel) {
+            return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+    };
+    const double one = luminance(first);
+    const double other = luminance(second);
+    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
 }
 
 } // namespace look

@@ -35,6 +35,10 @@ inline const QColor exitLinkYellow{0xFF, 0xFF, 0x00};
 
 QFont designFont(const QString &family, double points, bool bold = false, bool underline = false);
 
+// How far apart two colours stand for the eye: the ratio of their relative
+// luminances (each plus 0.05), from 1 (the same) to 21 (black on white).
+double contrastRatio(const QColor &first, const QColor &second);
+
 // The windows' text.
 inline QFont verdana(double points, bool bold = false, bool underline = false)
 {

@@ -13,13 +13,18 @@
 #include "support/layoutchecks.h"
 #include "support/modalwatcher.h"
 #include "support/samplepersons.h"
+#include "ui/look.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QLabel>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -49,6 +54,33 @@ double contrastWithWhite(const QImage &picture)
         }
     }
     return 1.05 / (darkest + 0.05);
+}
+
+// The contrast of a button's text with its face, in the pixels of the button
+// as drawn: within the box its text takes, the face is the colour most of the
+// box shows and the text the pixel that stands out from it the most.
+double buttonTextContrast(QPushButton *button)
+{
+    const QImage picture = button->grab().toImage();
+    const qreal ratio = picture.devicePixelRatio();
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const QRect textBox = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
+                                              button->fontMetrics().size(Qt::TextShowMnemonic, button->text()),
+                                              contents);
+    const QImage text = picture.copy(QRect((QPointF(textBox.topLeft()) * ratio).toPoint(),
+                                           (QSizeF(textBox.size()) * ratio).toSize()));
+    QHash<QRgb, int> shown;
+    for (int y = 0; y < text.height(); ++y) {
+        for (int x = 0; x < text.width(); ++x)
+            ++shown[text.pixel(x, y)];
+    }
+    const QRgb face = std::max_element(shown.cbegin(), shown.cend()).key();
+    double most = 1.0;
+    for (auto pixel = shown.cbegin(); pixel != shown.cend(); ++pixel)
+        most = std::max(most, look::contrastRatio(QColor(face), QColor(pixel.key())));
+    return most;
 }
 
 class TestAppearance : public QObject
@@ -257,6 +289,15 @@ void TestAppearance::checkDesignedColours()
     }
     QVERIFY(white > (767 / 3) * (249 / 3) * 7 / 10); // the canvas stays white
     QCOMPARE(labelsThatDoNotFit(&chart, {QStringLiteral("lblPercent(2)")}), QStringList());
+    // The buttons' text is readable on the face the style draws: the designed
+    // black on white where the style draws a white face, else the style's own
+    // (measured in the active window: a style may dim an inactive one's).
+    QApplication::setActiveWindow(&chart);
+    QVERIFY(QTest::qWaitForWindowActive(&chart));
+    for (QPushButton *button : chart.findChildren<QPushButton *>()) {
+        if (button->isVisible())
+            QVERIFY2(buttonTextContrast(button) >= 4.5, qPrintable(button->objectName()));
+    }
     // Text on the canvas stays dark enough to read on its white.
     QWidget *canvas = chart.findChild<QWidget *>(QStringLiteral("picBiorhythm"));
     QVERIFY(canvas);
