@@ -61,11 +61,12 @@ void placeBoldButton(QPushButton *button, const QString &text, const QRect &box)
     button->setFont(verdana(8.25, true));
 }
 
-void setUpDatePicker(QDateEdit *picker, const QRect &box)
+void setUpDatePicker(DatePicker *picker, const QRect &box)
 {
     picker->setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
     picker->setDisplayFormat(modBiorhythm::fourDigitYearFormat(QLocale()));
     picker->setGeometry(box);
+    picker->makeRoomForDates();
 }
 
 // Option buttons keep the system's button face, as their design leaves it.

@@ -18,7 +18,7 @@
 
 class Announcer;
 class ClickLabel;
-class QDateEdit;
+class DatePicker;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -71,14 +71,14 @@ private:
     QLabel *const lblVisitorName;
     QLineEdit *const txtVisitorName;
     QLabel *const lblDoB;
-    QDateEdit *const dtpDob;
+    DatePicker *const dtpDob;
     QLabel *const lblChooseColor;
     ClickLabel *const Picture1;
     QLabel *const lblSex;
     QRadioButton *const optMale;
     QRadioButton *const optFemale;
     QLabel *const lblReportDate;
-    QDateEdit *const dtpReportDate;
+    DatePicker *const dtpReportDate;
     QPushButton *const cmdSave;
     QPushButton *const cmdSubmit;
     QPushButton *const cmdShowBioRythm;

@@ -5,6 +5,10 @@
 #include <QAccessibleWidget>
 #include <QCalendarWidget>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+#include <algorithm>
 
 namespace {
 
@@ -152,6 +156,25 @@ bool DatePicker::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Hide && watched == calendarWidget()->window())
         tellFocusAgain(this);
     return QDateEdit::eventFilter(watched, event);
+}
+
+void DatePicker::makeRoomForDates()
+{
+    int widest = 0;
+    for (int month = 1; month <= 12; ++month)
+        widest = std::max(widest, fontMetrics().horizontalAdvance(textFromDateTime(QDateTime(QDate(2008, month, 28),
+                                                                                              QTime()))));
+    // With its calendar the picker is laid out as an editable combo box.
+    QStyleOptionComboBox option;
+    option.initFrom(this);
+    option.editable = true;
+    option.subControls = QStyle::SC_ComboBoxEditField;
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    // The editor's text starts two pixels in and ends two before its edge.
+    const QMargins margins = editor()->textMargins();
+    const int needed = widest + 4 + margins.left() + margins.right() + (width() - field.width());
+    if (needed > width())
+        resize(needed, height());
 }
 
 void DatePicker::prepareCalendar()

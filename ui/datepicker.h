@@ -23,6 +23,11 @@ public:
 
     QLineEdit *editor() const { return lineEdit(); }
 
+    // Widens the box to the right, if need be, so that the widest date its
+    // format can show fits the editor the style leaves inside it: a locale's
+    // dates may be wider than the box was designed for.
+    void makeRoomForDates();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

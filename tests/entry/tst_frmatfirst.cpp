@@ -18,6 +18,7 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -152,6 +153,8 @@ private slots:
     void captions();
     void window();
     void captionsFitTheirControls();
+    void datesFitTheirPickers_data();
+    void datesFitTheirPickers();
     void menus();
 
     void loadStartsAPass();
@@ -320,6 +323,51 @@ void TestEntryWindow::captionsFitTheirControls()
             : 8;
         const bool fits = indicator + metrics.horizontalAdvance(shown) <= button->width();
         QVERIFY2(fits && metrics.height() <= button->height(), qPrintable(button->objectName()));
+    }
+}
+
+void TestEntryWindow::datesFitTheirPickers_data()
+{
+    QTest::addColumn<QString>("locale");
+    for (const char *name : {"en_US", "en_GB", "de_DE", "fr_FR", "bg_BG", "hu_HU", "ko_KR", "ja_JP", "zh_CN", "ar_EG",
+                             "fa_IR", "he_IL", "th_TH"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// In every locale the pickers show the whole date: the widest of a year's
+// dates fits the editor the style leaves inside the picker, and the picker
+// stays clear of every other control.
+void TestEntryWindow::datesFitTheirPickers()
+{
+    QFETCH(QString, locale);
+    QLocale::setDefault(QLocale(locale));
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); });
+    EntryFixture entry;
+    for (const char *name : {"dtpDob", "dtpReportDate"}) {
+        auto *picker = entry.get<QDateEdit>(name);
+        const QLineEdit *editor = picker->findChild<QLineEdit *>();
+        // The editor's text starts two pixels in and ends two before its edge.
+        const int room = editor->contentsRect().width() - editor->textMargins().left()
+            - editor->textMargins().right() - 4;
+        int widest = 0;
+        QString widestText;
+        for (int month = 1; month <= 12; ++month) {
+            picker->setDate(QDate(2008, month, 28));
+            const int width = editor->fontMetrics().horizontalAdvance(editor->text());
+            if (width > widest) {
+                widest = width;
+                widestText = editor->text();
+            }
+        }
+        QVERIFY2(widest <= room, qPrintable(QStringLiteral("%1: \"%2\" takes %3 of %4 pixels")
+                                                .arg(QLatin1String(name), widestText)
+                                                .arg(widest)
+                                                .arg(room)));
+        const auto others = picker->parentWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        for (const QWidget *other : others) {
+            if (other != picker && other->isVisible())
+                QVERIFY2(!picker->geometry().intersects(other->geometry()), qPrintable(other->objectName()));
+        }
     }
 }
 
