@@ -31,6 +31,7 @@ QString xdotool(const QStringList &arguments)
     QProcess tool;
     tool.start(QStringLiteral("xdotool"), arguments);
     if (!tool.waitForFinished(5000)) {
+        qWarning("xdotool %s: no answer within 5 s", qPrintable(arguments.join(QLatin1Char(' '))));
         tool.kill();
         tool.waitForFinished();
         return QString();
@@ -294,7 +295,18 @@ QProcess *TestProcesses::start(const QProcessEnvironment &changes, const QString
 void TestProcesses::reachesTheEntryWindow(QProcess *program)
 {
     QVERIFY(program->waitForStarted());
-    QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*program, mainCaption).size(), 1, patience);
+    if (!QTest::qWaitFor([&] { return windowsOf(*program, mainCaption).size() == 1; }, patience)) {
+        // What there is instead: every window of the process, shown or not.
+        const QString all = xdotool({QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--pid"),
+                                     QString::number(program->processId()), QStringLiteral(".*")});
+        for (const QString &window : all.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            qWarning("window %s \"%s\" %s", qPrintable(window),
+                     qPrintable(xdotool({QStringLiteral("getwindowname"), window})),
+                     qPrintable(windowProperty(window, "WM_STATE")));
+        }
+        qWarning("the program is %s", program->state() == QProcess::Running ? "running" : "gone");
+    }
+    QCOMPARE(windowsOf(*program, mainCaption).size(), 1);
     QCOMPARE(windowsOf(*program, messageCaption), QStringList());
 }
 
