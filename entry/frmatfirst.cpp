@@ -74,6 +74,7 @@ void placeOption(QRadioButton *option, const QString &text, const QRect &box)
 {
     option->setText(text);
     option->setGeometry(box);
+    widenForText(option);
     setBackground(option, option->palette().color(QPalette::Button));
     setForeground(option, option->palette().color(QPalette::ButtonText));
 }

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -74,6 +75,19 @@ void setButtonColors(QPushButton *button, const QColor &face, const QColor &text
     palette.setColor(QPalette::Button, face);
     palette.setColor(QPalette::ButtonText, text);
     button->setPalette(palette);
+}
+
+void widenForText(QAbstractButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QStyle::SubElement contents =
+        qobject_cast<QRadioButton *>(button) ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents;
+    const int room = button->style()->subElementRect(contents, &option, button).width();
+    const int lacking = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() - room;
+    if (lacking > 0)
+        button->resize(button->width() + lacking, button->height());
 }
 
 void styleFrame(QGroupBox *frame, const QString &title, const QRect &box, const QColor &background,

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 
+class QAbstractButton;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -42,6 +43,11 @@ void placeButton(QPushButton *button, const QString &text, const QRect &box);
 // its own text colour too: the designed text on the style's face could be
 // unreadable.
 void setButtonColors(QPushButton *button, const QColor &face, const QColor &text);
+
+// Widens an option or check button to the right by what its text lacks of
+// the room the style leaves beside its indicator: a style may draw a larger
+// indicator than the design allowed for (Adwaita does).
+void widenForText(QAbstractButton *button);
 
 // A frame with a white caption on its etched border, filled with
 // `background`; its controls are placed from its outer top left corner.

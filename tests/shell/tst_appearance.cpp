@@ -115,22 +115,26 @@ void TestAppearance::layoutInLogicalPixels()
     entry.show();
     QCOMPARE(entry.centralWidget()->size(), QSize(473, 362));
     QCOMPARE(labelsThatDoNotFit(&entry), QStringList());
+    QCOMPARE(buttonsThatCutTheirText(&entry).join(QStringLiteral(", ")), QString());
 
     enterSamplePersons(state);
     frmBio chart(state);
     chart.show();
     QCOMPARE(chart.centralWidget()->size(), QSize(781, 471));
     QCOMPARE(labelsThatDoNotFit(&chart, {QStringLiteral("lblPercent(2)")}), QStringList());
+    QCOMPARE(buttonsThatCutTheirText(&chart).join(QStringLiteral(", ")), QString());
 
     frmAbout about;
     about.show();
     QCOMPARE(about.size(), QSize(469, 227));
     QCOMPARE(labelsThatDoNotFit(&about), QStringList());
+    QCOMPARE(buttonsThatCutTheirText(&about).join(QStringLiteral(", ")), QString());
 
     frmNagScreen2 exitWindow;
     exitWindow.show();
     QCOMPARE(exitWindow.size(), QSize(741, 315));
     QCOMPARE(labelsThatDoNotFit(&exitWindow), QStringList());
+    QCOMPARE(buttonsThatCutTheirText(&exitWindow).join(QStringLiteral(", ")), QString());
 }
 
 void TestAppearance::chartAtScreenResolution()
@@ -274,6 +278,7 @@ void TestAppearance::checkDesignedColours()
     QCOMPARE(pixelAt(entryPicture, QPoint(410, 191)), QColor(0xFF, 0xC7, 0x06));    // the swatch
     QCOMPARE(entry.centralWidget()->size(), QSize(473, 362));
     QCOMPARE(labelsThatDoNotFit(&entry), QStringList());
+    QCOMPARE(buttonsThatCutTheirText(&entry).join(QStringLiteral(", ")), QString());
 
     enterSamplePersons(state);
     frmBio chart(state);
@@ -289,6 +294,7 @@ void TestAppearance::checkDesignedColours()
     }
     QVERIFY(white > (767 / 3) * (249 / 3) * 7 / 10); // the canvas stays white
     QCOMPARE(labelsThatDoNotFit(&chart, {QStringLiteral("lblPercent(2)")}), QStringList());
+    QCOMPARE(buttonsThatCutTheirText(&chart).join(QStringLiteral(", ")), QString());
     // The buttons' text is readable on the face the style draws: the designed
     // black on white where the style draws a white face, else the style's own
     // (measured in the active window: a style may dim an inactive one's).
@@ -316,6 +322,7 @@ void TestAppearance::checkDesignedColours()
     exitWindow.show();
     const QImage exitPicture = exitWindow.grab().toImage();
     QCOMPARE(pixelAt(exitPicture, QPoint(300, 5)), QColor(Qt::white));
+    QCOMPARE(buttonsThatCutTheirText(&exitWindow).join(QStringLiteral(", ")), QString());
     QCOMPARE(pixelAt(exitPicture, QPoint(600, 260)), QColor(0x00, 0x00, 0x80)); // the panel, below its paragraph
 }
 

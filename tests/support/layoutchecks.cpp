@@ -1,6 +1,12 @@
 #include "support/layoutchecks.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 QStringList labelsThatDoNotFit(const QWidget *root, const QStringList &outside)
 {
@@ -15,6 +21,30 @@ QStringList labelsThatDoNotFit(const QWidget *root, const QStringList &outside)
             || label->parentWidget()->rect().contains(label->geometry());
         if (!fits || !inside)
             cut << label->objectName();
+    }
+    return cut;
+}
+
+QStringList buttonsThatCutTheirText(const QWidget *root)
+{
+    QStringList cut;
+    for (const QAbstractButton *button : root->findChildren<QAbstractButton *>()) {
+        if (button->text().isEmpty() || !button->isVisibleTo(root))
+            continue;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+        if (qobject_cast<const QRadioButton *>(button))
+            contents = QStyle::SE_RadioButtonContents;
+        else if (qobject_cast<const QCheckBox *>(button))
+            contents = QStyle::SE_CheckBoxContents;
+        const QRect room = button->style()->subElementRect(contents, &option, button);
+        const int needed = QFontMetrics(button->font()).size(Qt::TextShowMnemonic, button->text()).width();
+        if (needed > room.width())
+            cut << button->objectName();
     }
     return cut;
 }
