@@ -164,7 +164,9 @@ void DatePicker::makeRoomForDates()
     for (int month = 1; month <= 12; ++month)
         widest = std::max(widest, fontMetrics().horizontalAdvance(textFromDateTime(QDateTime(QDate(2008, month, 28),
                                                                                               QTime()))));
-    // With its calendar the picker is laid out as an editable combo box.
+    // With its calendar the picker is laid out as an editable combo box, by
+    // its style as polished.
+    ensurePolished();
     QStyleOptionComboBox option;
     option.initFrom(this);
     option.editable = true;
