@@ -74,7 +74,36 @@ ChartCanvas::Plotter::Plotter(QImage &image, float scaleWidth, float scaleHeight
     , m_unitX(image.width() / scaleWidth)
     , m_unitY(image.height() / scaleHeight)
     , m_color(color | 0xFF000000u)
+    , m_pen(std::max(1, qRound(image.devicePixelRatio())))
 {
+}
+
+void ChartCanvas::Plotter::drawHeavy(float px, float py) const
+{
+    if (m_joined) {
+        const float dx = px - m_lastX;
+        const float dy = py - m_lastY;
+        const int steps = static_cast<int>(std::ceil(std::max(std::fabs(dx), std::fabs(dy))));
+        for (int i = 1; i < steps; ++i)
+            stamp(m_lastX + dx * i / steps, m_lastY + dy * i / steps);
+    }
+    stamp(px, py);
+    m_joined = true;
+    m_lastX = px;
+    m_lastY = py;
+}
+
+// A square of the pen's width, centred on the point's pixel.
+void ChartCanvas::Plotter::stamp(float px, float py) const
+{
+    const int left = std::max(0, static_cast<int>(px) - (m_pen - 1) / 2);
+    const int top = std::max(0, static_cast<int>(py) - (m_pen - 1) / 2);
+    const int right = std::min(static_cast<int>(m_width), left + m_pen);
+    const int bottom = std::min(static_cast<int>(m_height), top + m_pen);
+    for (int row = top; row < bottom; ++row) {
+        auto *line = reinterpret_cast<QRgb *>(m_bits + row * m_bytesPerLine);
+        std::fill(line + left, line + right, m_color);
+    }
 }
 
 chartGrid::TextExtent ChartCanvas::textExtent(const QString &text) const

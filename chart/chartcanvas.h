@@ -21,9 +21,13 @@ class ChartCanvas : public QWidget
 
 public:
     // Plots points given in canvas units straight into the image's pixels;
-    // points off the canvas are dropped. A plotter exists only for the
-    // length of one plot() call and cannot be copied out of it, so it never
-    // outlives the image it writes into.
+    // points off the canvas are dropped. On a screen scaled above 1 the pen
+    // is as wide as a grid line there (the scale, rounded, in device pixels)
+    // and each point is joined to the one before, so that the curve is as
+    // heavy as the grid and has no gaps; at a scale of 1 each point is one
+    // pixel. A plotter exists only for the length of one plot() call and
+    // cannot be copied out of it, so it never outlives the image it writes
+    // into.
     class Plotter
     {
     public:
@@ -34,8 +38,14 @@ public:
         {
             const float px = x * m_unitX;
             const float py = y * m_unitY;
-            if (!(px >= 0.0f && px < m_width && py >= 0.0f && py < m_height))
+            if (!(px >= 0.0f && px < m_width && py >= 0.0f && py < m_height)) {
+                m_joined = false;
                 return;
+            }
+            if (m_pen > 1) {
+                drawHeavy(px, py);
+                return;
+            }
             const int column = static_cast<int>(px);
             const int row = static_cast<int>(py);
             reinterpret_cast<QRgb *>(m_bits + row * m_bytesPerLine)[column] = m_color;
@@ -44,6 +54,8 @@ public:
     private:
         friend class ChartCanvas;
         Plotter(QImage &image, float scaleWidth, float scaleHeight, QRgb color);
+        void drawHeavy(float px, float py) const;
+        void stamp(float px, float py) const;
 
         uchar *const m_bits;
         const qsizetype m_bytesPerLine;
@@ -52,6 +64,11 @@ public:
         const float m_unitX;
         const float m_unitY;
         const QRgb m_color;
+        const int m_pen;
+        // The last point drawn, to join the next one to.
+        mutable bool m_joined = false;
+        mutable float m_lastX = 0.0f;
+        mutable float m_lastY = 0.0f;
     };
 
     explicit ChartCanvas(QWidget *parent = nullptr);

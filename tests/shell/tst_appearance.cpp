@@ -166,7 +166,8 @@ void TestAppearance::curvesWithoutGaps_data()
 }
 
 // One curve (the second person exactly over the first) has a point in
-// every pixel column, and neighbouring columns touch.
+// every pixel column, neighbouring columns touch, and the curve is as heavy
+// as the grid.
 void TestAppearance::curvesWithoutGaps()
 {
     QFETCH(QString, view);
@@ -195,6 +196,21 @@ void TestAppearance::curvesWithoutGaps()
                      qPrintable(QStringLiteral("gap between columns %1 and %2").arg(x - 1).arg(x)));
         previousTop = top;
         previousBottom = bottom;
+    }
+    // The curve is as heavy as the grid: in every row it crosses, at least as
+    // many device pixels wide as a grid line (the scale, rounded).
+    const int gridLine = std::max(1, qRound(picture.devicePixelRatio()));
+    for (int y = 1; y < picture.height() - 1; ++y) {
+        int widest = 0;
+        int run = 0;
+        for (int x = 0; x < picture.width(); ++x) {
+            run = picture.pixel(x, y) == curve ? run + 1 : 0;
+            widest = std::max(widest, run);
+        }
+        if (widest > 0) {
+            QVERIFY2(widest >= gridLine,
+                     qPrintable(QStringLiteral("row %1: %2 of %3 pixels").arg(y).arg(widest).arg(gridLine)));
+        }
     }
 }
 
