@@ -1,9 +1,10 @@
 // Writes the README's screenshots: each of the four windows rendered
 // offscreen into a PNG, at the screen scale given (1 by default), and at
-// scale 1 the chart as the program saves it (chart-export.png).
-// Usage: vorel-screenshots OUTPUT_DIR [SCALE]
+// scale 1 the chart as the program saves it (chart-export.png); in a style
+// given, only the chart window.
+// Usage: vorel-screenshots OUTPUT_DIR [SCALE [STYLE]]
 // The files are named after the window, with "@2x" and the like for scales
-// other than 1.
+// other than 1 and "-adwaita-dark" and the like for a style.
 
 #include "chart/chartexport.h"
 #include "chart/frmbio.h"
@@ -26,12 +27,19 @@ int main(int argc, char *argv[])
     const QByteArray scale = argc > 2 ? QByteArray(argv[2]) : QByteArray("1");
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_SCALE_FACTOR", scale);
+    if (argc > 3)
+        qputenv("QT_STYLE_OVERRIDE", argv[3]);
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     const QDir output(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
-    const QString suffix = scale == "1" ? QString() : QStringLiteral("@%1x").arg(QString::fromLatin1(scale));
+    const QString style = argc > 3 ? QStringLiteral("-") + QString::fromLocal8Bit(argv[3]).toLower() : QString();
+    const QString suffix =
+        style + (scale == "1" ? QString() : QStringLiteral("@%1x").arg(QString::fromLatin1(scale)));
     bool saved = true;
+    const bool onlyTheChart = !style.isEmpty();
     const auto save = [&](QWidget &window, const char *name) {
+        if (onlyTheChart && qstrcmp(name, "chart") != 0)
+            return;
         window.show();
         saved = window.grab().save(output.filePath(QLatin1String(name) + suffix + QStringLiteral(".png"))) && saved;
     };
