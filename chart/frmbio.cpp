@@ -235,6 +235,7 @@ frmBio::frmBio(modBiorhythm::SharedState &state, QWidget *parent)
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
+    windowChrome::fitToScreen(this);
     load();
 }
 

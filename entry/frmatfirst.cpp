@@ -217,6 +217,7 @@ frmAtFirst::frmAtFirst(modBiorhythm::SharedState &state, QWidget *parent)
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
+    windowChrome::fitToScreen(this);
     windowChrome::centreOnScreen(this);
 
     load();

@@ -21,11 +21,19 @@
 #include <QDate>
 #include <QDir>
 #include <QLineEdit>
+#include <QTemporaryFile>
 
 int main(int argc, char *argv[])
 {
     const QByteArray scale = argc > 2 ? QByteArray(argv[2]) : QByteArray("1");
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // On a large screen, where every window shows whole at any scale.
+    QTemporaryFile screens;
+    if (!screens.open())
+        return 1;
+    screens.write(R"({"screens": [{"name": "large", "x": 0, "y": 0, "width": 3840, "height": 2400,)"
+                  R"( "logicalDpi": 96, "logicalBaseDpi": 96}]})");
+    screens.flush();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
     qputenv("QT_SCALE_FACTOR", scale);
     if (argc > 3)
         qputenv("QT_STYLE_OVERRIDE", argv[3]);

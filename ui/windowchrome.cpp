@@ -1,8 +1,12 @@
 #include "ui/windowchrome.h"
 
+#include <QMainWindow>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace windowChrome {
 
@@ -20,6 +24,33 @@ void placeAtTop(QWidget *window)
         const QRect available = screen->availableGeometry();
         window->move(available.left() + (available.width() - window->width()) / 2, available.top());
     }
+}
+
+void fitToScreen(QMainWindow *window)
+{
+    const QScreen *screen = window->screen();
+    QWidget *client = window->centralWidget();
+    if (!screen || !client)
+        return;
+    // The window manager's frame is not known before the window shows: room
+    // is left for a title bar and borders of the usual kind.
+    const int titleBar = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    const QSize room = screen->availableGeometry().size() - QSize(8, 2 * titleBar);
+    const int above = window->sizeHint().height() - client->height(); // the menu bar
+    const QSize designed = client->size();
+    const bool tooWide = designed.width() > room.width();
+    const bool tooHigh = designed.height() > room.height() - above;
+    if (!tooWide && !tooHigh)
+        return;
+    const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
+    auto *scroll = new QScrollArea(window);
+    scroll->setObjectName(QStringLiteral("scrollClient"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(window->takeCentralWidget());
+    scroll->setFixedSize(std::min(designed.width() + (tooHigh ? bar : 0), room.width()),
+                         std::min(designed.height() + (tooWide ? bar : 0), room.height() - above));
+    window->setCentralWidget(scroll);
+    window->adjustSize();
 }
 
 } // namespace windowChrome

@@ -6,6 +6,7 @@
 
 #include <Qt>
 
+class QMainWindow;
 class QWidget;
 
 namespace windowChrome {
@@ -23,5 +24,11 @@ void centreOnScreen(QWidget *window);
 
 // Centred across the screen's available area, at its top.
 void placeAtTop(QWidget *window);
+
+// A main window of fixed, designed size that would not fit the available
+// area of its screen (a small screen at a large scale) keeps its client at
+// that size inside a scroll area that fits, so that every control stays in
+// reach and the menu bar in sight. Where it fits, nothing changes.
+void fitToScreen(QMainWindow *window);
 
 } // namespace windowChrome

@@ -18,6 +18,10 @@
 #include <QApplication>
 #include <QHash>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
@@ -94,6 +98,7 @@ private slots:
     void curvesWithoutGaps_data();
     void curvesWithoutGaps();
     void gridLinesOfAKindAreAlike();
+    void mainWindowsFitTheScreen();
     void designedColoursUnderAnyPalette();
 
 private:
@@ -264,6 +269,44 @@ void TestAppearance::designedColoursUnderAnyPalette()
         useOwnDarkLook();
     }
     checkDesignedColours();
+}
+
+// Each main window fits the available area of its screen, with room for a
+// title bar; where the designed window would not, its client keeps the
+// designed size inside a scroll area, and every button can be scrolled into
+// sight while the menu bar stays in sight.
+void TestAppearance::mainWindowsFitTheScreen()
+{
+    modBiorhythm::SharedState state;
+    frmAtFirst entry(state);
+    enterSamplePersons(state);
+    frmBio chart(state);
+    const std::pair<QMainWindow *, QSize> windows[] = {{&entry, QSize(473, 362)}, {&chart, QSize(781, 471)}};
+    for (const auto &[window, designed] : windows) {
+        window->show();
+        const QRect available = window->screen()->availableGeometry();
+        QVERIFY2(window->width() <= available.width() && window->height() + 40 <= available.height(),
+                 qPrintable(QStringLiteral("%1: %2x%3 on %4x%5")
+                                .arg(window->objectName())
+                                .arg(window->width())
+                                .arg(window->height())
+                                .arg(available.width())
+                                .arg(available.height())));
+        auto *scroll = qobject_cast<QScrollArea *>(window->centralWidget());
+        QWidget *client = scroll ? scroll->widget() : window->centralWidget();
+        QCOMPARE(client->size(), designed);
+        QVERIFY(window->menuBar()->isVisible());
+        if (!scroll) {
+            QCOMPARE(window->centralWidget()->size(), designed);
+            continue;
+        }
+        for (QPushButton *button : client->findChildren<QPushButton *>()) {
+            if (!client->rect().contains(button->mapTo(client, button->rect().center())))
+                continue; // out of sight by design
+            scroll->ensureWidgetVisible(button);
+            QVERIFY2(!button->visibleRegion().isEmpty(), qPrintable(button->objectName()));
+        }
+    }
 }
 
 void TestAppearance::useOwnDarkLook()
