@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -58,28 +59,34 @@ const std::array<QString, 4> frmNagScreen2::promotionalTexts{
 
 frmNagScreen2::frmNagScreen2(QWidget *parent)
     : QWidget(parent, windowChrome::fixedWindow(Qt::Window) | Qt::WindowStaysOnTopHint)
-    , picNagscreen2Icon(named(new QLabel(this), "picNagscreen2Icon"))
-    , lblNagScreen2Caption(named(new QLabel(this), "lblNagScreen2Caption"))
-    , Label2(named(new QLabel(this), "Label2"))
-    , Check1(named(new QCheckBox(this), "Check1"))
-    , cmdClose(named(new QPushButton(this), "cmdClose"))
-    , Frame2(named(new QGroupBox(this), "Frame2"))
+    , m_client(new QWidget(this))
+    , picNagscreen2Icon(named(new QLabel(m_client), "picNagscreen2Icon"))
+    , lblNagScreen2Caption(named(new QLabel(m_client), "lblNagScreen2Caption"))
+    , Label2(named(new QLabel(m_client), "Label2"))
+    , Check1(named(new QCheckBox(m_client), "Check1"))
+    , cmdClose(named(new QPushButton(m_client), "cmdClose"))
+    , Frame2(named(new QGroupBox(m_client), "Frame2"))
     , txtName(named(new PlaceholderLineEdit(yourName, Frame2), "txtName"))
     , txtEmail(named(new PlaceholderLineEdit(yourEmail, Frame2), "txtEmail"))
     , txtFriendName(named(new PlaceholderLineEdit(friendsName, Frame2), "txtFriendName"))
     , txtFriendEmail(named(new PlaceholderLineEdit(friendsEmail, Frame2), "txtFriendEmail"))
     , cmdSubmit(named(new QPushButton(Frame2), "cmdSubmit"))
     , txtMessage(named(new LimitedPlainTextEdit(Frame2), "txtMessage"))
-    , Frame6(named(new QGroupBox(this), "Frame6"))
+    , Frame6(named(new QGroupBox(m_client), "Frame6"))
     , Label3(named(new QLabel(Frame6), "Label3"))
     , lblGoToHome(named(new ClickLabel(Frame6), "lblGoToHome"))
 {
     static const bool factoryInstalled = (QAccessible::installFactory(accessibleExitWindow), true);
     Q_UNUSED(factoryInstalled);
     setObjectName(QStringLiteral("frmNagScreen2"));
-    setFixedSize(twipsToPixels(11115), twipsToPixels(4725));
+    m_client->setFixedSize(twipsToPixels(11115), twipsToPixels(4725));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_client);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     setFont(verdana(8.25));
     setBackground(this, Qt::white);
+    setBackground(m_client, Qt::white);
     setForeground(this, Qt::black);
 
     picNagscreen2Icon->setGeometry(twipsRect(360, 120, 540, 540));
@@ -165,6 +172,8 @@ frmNagScreen2::frmNagScreen2(QWidget *parent)
     connect(cmdClose, &QPushButton::clicked, this, &frmNagScreen2::exitRequested);
     connect(cmdSubmit, &QPushButton::clicked, this, &frmNagScreen2::cmdSubmit_Click);
 
+    adjustSize();
+    windowChrome::fitToScreen(this, m_client);
     windowChrome::centreOnScreen(this);
     load();
 }

@@ -47,6 +47,8 @@ private:
     void Check1_Click(bool checked);
     void cmdSubmit_Click();
 
+    // The window's controls, at their designed places.
+    QWidget *const m_client;
     QLabel *const picNagscreen2Icon;
     QLabel *const lblNagScreen2Caption;
     QLabel *const Label2;

@@ -25,10 +25,12 @@ void centreOnScreen(QWidget *window);
 // Centred across the screen's available area, at its top.
 void placeAtTop(QWidget *window);
 
-// A main window of fixed, designed size that would not fit the available
-// area of its screen (a small screen at a large scale) keeps its client at
-// that size inside a scroll area that fits, so that every control stays in
-// reach and the menu bar in sight. Where it fits, nothing changes.
+// A window of fixed, designed size that would not fit the available area of
+// its screen (a small screen at a large scale) keeps its client at that size
+// inside a scroll area that fits, so that every control stays in reach and a
+// menu bar in sight. Where it fits, nothing changes. The client is a main
+// window's central widget, or the one widget of a window's layout.
 void fitToScreen(QMainWindow *window);
+void fitToScreen(QWidget *window, QWidget *client);
 
 } // namespace windowChrome

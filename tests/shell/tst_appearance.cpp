@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QLabel>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
@@ -98,7 +99,7 @@ private slots:
     void curvesWithoutGaps_data();
     void curvesWithoutGaps();
     void gridLinesOfAKindAreAlike();
-    void mainWindowsFitTheScreen();
+    void windowsFitTheScreen();
     void designedColoursUnderAnyPalette();
 
 private:
@@ -271,17 +272,19 @@ void TestAppearance::designedColoursUnderAnyPalette()
     checkDesignedColours();
 }
 
-// Each main window fits the available area of its screen, with room for a
-// title bar; where the designed window would not, its client keeps the
-// designed size inside a scroll area, and every button can be scrolled into
-// sight while the menu bar stays in sight.
-void TestAppearance::mainWindowsFitTheScreen()
+// Each window fits the available area of its screen, with room for a title
+// bar; where the designed window would not, its client keeps the designed
+// size inside a scroll area, and every button can be scrolled into sight
+// while a menu bar stays in sight.
+void TestAppearance::windowsFitTheScreen()
 {
     modBiorhythm::SharedState state;
     frmAtFirst entry(state);
     enterSamplePersons(state);
     frmBio chart(state);
-    const std::pair<QMainWindow *, QSize> windows[] = {{&entry, QSize(473, 362)}, {&chart, QSize(781, 471)}};
+    frmNagScreen2 exitWindow;
+    const std::pair<QWidget *, QSize> windows[] = {
+        {&entry, QSize(473, 362)}, {&chart, QSize(781, 471)}, {&exitWindow, QSize(741, 315)}};
     for (const auto &[window, designed] : windows) {
         window->show();
         const QRect available = window->screen()->availableGeometry();
@@ -292,14 +295,16 @@ void TestAppearance::mainWindowsFitTheScreen()
                                 .arg(window->height())
                                 .arg(available.width())
                                 .arg(available.height())));
-        auto *scroll = qobject_cast<QScrollArea *>(window->centralWidget());
-        QWidget *client = scroll ? scroll->widget() : window->centralWidget();
+        auto *mainWindow = qobject_cast<QMainWindow *>(window);
+        if (mainWindow)
+            QVERIFY(mainWindow->menuBar()->isVisible());
+        auto *scroll = window->findChild<QScrollArea *>(QStringLiteral("scrollClient"), Qt::FindDirectChildrenOnly);
+        QWidget *client = scroll ? scroll->widget()
+            : mainWindow         ? mainWindow->centralWidget()
+                                 : window->layout()->itemAt(0)->widget();
         QCOMPARE(client->size(), designed);
-        QVERIFY(window->menuBar()->isVisible());
-        if (!scroll) {
-            QCOMPARE(window->centralWidget()->size(), designed);
+        if (!scroll)
             continue;
-        }
         for (QPushButton *button : client->findChildren<QPushButton *>()) {
             if (!client->rect().contains(button->mapTo(client, button->rect().center())))
                 continue; // out of sight by design
