@@ -74,7 +74,6 @@ void placeChartButton(QPushButton *button, const QString &text, const QRect &box
 {
     placeButton(button, text, box);
     button->setFont(verdana(8.25, bold));
-    setButtonColors(button, Qt::white, Qt::black);
 }
 
 QLabel *styleLabel(QLabel *label, const QColor &color, const QFont &font)
@@ -189,6 +188,8 @@ frmBio::frmBio(modBiorhythm::SharedState &state, QWidget *parent)
     placeChartButton(cmdEmotional, QStringLiteral("&Emotional"), twipsRect(1575, 300, 1215, 375), false);
     placeChartButton(cmdIntellectual, QStringLiteral("&Intellectual"), twipsRect(2910, 300, 1215, 375), false);
     placeChartButton(cmdBack, QStringLiteral("&Back"), twipsRect(4245, 300, 1000, 375), false);
+    setButtonColors({cmdPrevDay, cmdToday, cmdNextDay, cmdPhysical, cmdEmotional, cmdIntellectual, cmdBack}, Qt::white,
+                    Qt::black);
     // The legend has room for ten persons in two columns; a chart has two.
     for (size_t i = 0; i < Picture1.size(); ++i) {
         const int column = static_cast<int>(i % 2) * 2520;

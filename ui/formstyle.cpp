@@ -67,14 +67,16 @@ static bool paintsFaceIn(const QPushButton *button, const QColor &face)
     return look::contrastRatio(painted.pixelColor(option.rect.center()), face) < 1.2;
 }
 
-void setButtonColors(QPushButton *button, const QColor &face, const QColor &text)
+void setButtonColors(std::initializer_list<QPushButton *> buttons, const QColor &face, const QColor &text)
 {
-    if (!paintsFaceIn(button, face))
+    if (buttons.size() == 0 || !paintsFaceIn(*buttons.begin(), face))
         return;
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, face);
-    palette.setColor(QPalette::ButtonText, text);
-    button->setPalette(palette);
+    for (QPushButton *button : buttons) {
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::Button, face);
+        palette.setColor(QPalette::ButtonText, text);
+        button->setPalette(palette);
+    }
 }
 
 void widenForText(QAbstractButton *button)

@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QString>
 
+#include <initializer_list>
+
 class QAbstractButton;
 class QGroupBox;
 class QLabel;
@@ -38,11 +40,11 @@ void placeWrapped(QLabel *label, const QString &text, const QRect &box);
 // A command button; Enter presses it while it has the focus.
 void placeButton(QPushButton *button, const QString &text, const QRect &box);
 
-// A command button in designed colours where the style draws its face in the
+// Command buttons in designed colours where their style draws a face in the
 // colour asked for. A style that draws a face of its own (Adwaita does) keeps
 // its own text colour too: the designed text on the style's face could be
-// unreadable.
-void setButtonColors(QPushButton *button, const QColor &face, const QColor &text);
+// unreadable. The buttons share one style, asked once.
+void setButtonColors(std::initializer_list<QPushButton *> buttons, const QColor &face, const QColor &text);
 
 // Widens an option or check button to the right by what its text lacks of
 // the room the style leaves beside its indicator: a style may draw a larger

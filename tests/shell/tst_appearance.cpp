@@ -46,19 +46,12 @@ QColor pixelAt(const QImage &picture, const QPoint &logical)
 // WCAG measures it: 21 for black, 1 for white.
 double contrastWithWhite(const QImage &picture)
 {
-    const auto linear = [](int channel) {
-        const double c = channel / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    double darkest = 1.0;
+    double most = 1.0;
     for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            const QColor pixel = picture.pixelColor(x, y);
-            darkest = std::min(darkest, 0.2126 * linear(pixel.red()) + 0.7152 * linear(pixel.green())
-                                            + 0.0722 * linear(pixel.blue()));
-        }
+        for (int x = 0; x < picture.width(); ++x)
+            most = std::max(most, look::contrastRatio(Qt::white, picture.pixelColor(x, y)));
     }
-    return 1.05 / (darkest + 0.05);
+    return most;
 }
 
 // The contrast of a button's text with its face, in the pixels of the button

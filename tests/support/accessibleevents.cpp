@@ -45,9 +45,6 @@ void AccessibleEvents::record(QAccessibleEvent *event)
         recording->m_values.append(
             {event->object(), static_cast<QAccessibleValueChangeEvent *>(event)->value().toDouble()});
         break;
-    case QAccessible::Focus:
-        recording->m_focused << event->object();
-        break;
     default:
         break;
     }

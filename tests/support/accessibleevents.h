@@ -30,7 +30,15 @@ public:
         return told;
     }
     // The objects told to have the focus, in turn.
-    QList<const QObject *> focused() const { return m_focused; }
+    QList<const QObject *> focused() const
+    {
+        QList<const QObject *> objects;
+        for (const auto &[source, kind] : m_told) {
+            if (kind == QAccessible::Focus)
+                objects << source;
+        }
+        return objects;
+    }
     // Every kind of event told of `object`, in turn.
     QList<QAccessible::Event> told(const QObject *object) const
     {
@@ -48,6 +56,5 @@ private:
     QAccessible::UpdateHandler m_previous = nullptr;
     QStringList m_notifications;
     QList<std::pair<const QObject *, double>> m_values;
-    QList<const QObject *> m_focused;
     QList<std::pair<const QObject *, QAccessible::Event>> m_told;
 };
