@@ -153,10 +153,11 @@ frmBio::frmBio(modBiorhythm::SharedState &state, QWidget *parent)
     picBiorhythm->setScaleWidth(designedCanvasWidth);
 
     // The axis and the target-day line are black; the day lines take the
-    // system's frame colour.
+    // system's frame colour, as far as it stands out from the canvas and
+    // from the axis.
     lnHor->setAccessibleName(QStringLiteral("0% line"));
     lnVert->setAccessibleName(QStringLiteral("Target day line"));
-    const QColor frameColor = palette().color(QPalette::Dark);
+    const QColor frameColor = look::dayLineColour(palette().color(QPalette::Dark));
     for (const auto &lines : {lnVertNext, lnVertPre}) {
         for (GridLine *line : lines) {
             line->setColor(frameColor);

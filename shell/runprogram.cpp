@@ -7,6 +7,7 @@
 #include "shell/startprogram.h"
 #include "state/modbiorhythm.h"
 #include "ui/latealt.h"
+#include "ui/programstyle.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -16,6 +17,7 @@ int runProgram(QApplication &app)
     // The program ends only through the exit window.
     app.setQuitOnLastWindowClosed(false);
     app.installEventFilter(new LateAltFilter(&app));
+    ProgramStyle::useForApplication();
     programIdentity::apply();
 
     modBiorhythm::SharedState state;

@@ -16,6 +16,7 @@
 #include "state/cycleviews.h"
 #include "state/modbiorhythm.h"
 #include "state/valuetypes.h"
+#include "ui/programstyle.h"
 
 #include <QApplication>
 #include <QDate>
@@ -38,6 +39,7 @@ int main(int argc, char *argv[])
     if (argc > 3)
         qputenv("QT_STYLE_OVERRIDE", argv[3]);
     QApplication app(argc, argv);
+    ProgramStyle::useForApplication();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     const QDir output(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     const QString style = argc > 3 ? QStringLiteral("-") + QString::fromLocal8Bit(argv[3]).toLower() : QString();

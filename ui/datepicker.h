@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateEdit>
+#include <QStyleOptionComboBox>
 
 // A date box with a calendar that drops down: the entry window's two date
 // pickers.
@@ -14,6 +15,9 @@
 // A screen reader hears the whole date after every change, however it came
 // (arrows, typing, the calendar): the picker tells it the date's day number
 // as its value, which changes with every date.
+//
+// A style that leaves out the drop-down arrow of a box this low (Adwaita
+// does, below 29 pixels) has it drawn by the picker.
 class DatePicker : public QDateEdit
 {
     Q_OBJECT
@@ -31,9 +35,15 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void prepareCalendar();
+    QStyleOptionComboBox boxOption() const;
+    bool styleDrawsArrow();
 
     bool m_calendarReady = false;
+    // Whether the style draws the drop-down arrow, once asked.
+    enum class Arrow { Unknown, Drawn, Missing } m_arrow = Arrow::Unknown;
 };

@@ -27,4 +27,17 @@ double contrastRatio(const QColor &first, const QColor &second)
     return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
 }
 
+QColor dayLineColour(const QColor &frame)
+{
+    QColor line = frame.toHsl();
+    const int hue = line.hslHue();
+    const int saturation = line.hslSaturation();
+    int lightness = line.lightness();
+    while (lightness > 0 && contrastRatio(line, Qt::white) < 3.0)
+        line = QColor::fromHsl(hue, saturation, --lightness);
+    while (lightness < 255 && contrastRatio(line, Qt::black) < 3.0)
+        line = QColor::fromHsl(hue, saturation, ++lightness);
+    return line.toRgb();
+}
+
 } // namespace look

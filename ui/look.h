@@ -39,6 +39,11 @@ QFont designFont(const QString &family, double points, bool bold = false, bool u
 // luminances (each plus 0.05), from 1 (the same) to 21 (black on white).
 double contrastRatio(const QColor &first, const QColor &second);
 
+// The chart's day lines: the system's frame colour, made just as much darker
+// or lighter as it takes to stand 3:1 from the white canvas and from the
+// black axis.
+QColor dayLineColour(const QColor &frame);
+
 // The windows' text.
 inline QFont verdana(double points, bool bold = false, bool underline = false)
 {

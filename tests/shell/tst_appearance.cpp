@@ -1,7 +1,9 @@
 // The windows as they look: their layout in logical pixels at any screen
-// scale (this test also runs at QT_SCALE_FACTOR 1.5 and 2), the chart drawn
-// at the screen's resolution without gaps, and the designed colours under a
-// dark palette, the Fusion style and a large default font.
+// scale (this test also runs at QT_SCALE_FACTOR 1.25 to 3), the chart drawn
+// at the screen's resolution without gaps, the designed colours under a
+// dark palette, the Fusion style and a large default font, and the marks a
+// user must tell apart standing out from what lies behind them (this test
+// also runs under the looks a Debian desktop offers).
 
 #include "chart/chartcanvas.h"
 #include "chart/frmbio.h"
@@ -10,10 +12,12 @@
 #include "shell/frmabout.h"
 #include "shell/frmnagscreen2.h"
 #include "state/modbiorhythm.h"
+#include "support/contrastchecks.h"
 #include "support/layoutchecks.h"
 #include "support/modalwatcher.h"
 #include "support/samplepersons.h"
 #include "ui/look.h"
+#include "ui/programstyle.h"
 
 #include <QApplication>
 #include <QHash>
@@ -24,6 +28,9 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QDateEdit>
+#include <QStyleOptionComboBox>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
@@ -94,9 +101,12 @@ private slots:
     void gridLinesOfAKindAreAlike();
     void windowsFitTheScreen();
     void designedColoursUnderAnyPalette();
+    void marksStandOut();
 
 private:
     void useOwnDarkLook();
+    void checkFocusMarks(QWidget *window);
+    void showActive(QWidget *window);
     void checkDesignedColours();
 
     ModalWatcher m_watcher;
@@ -104,6 +114,7 @@ private:
 
 void TestAppearance::initTestCase()
 {
+    ProgramStyle::useForApplication();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
@@ -307,6 +318,99 @@ void TestAppearance::windowsFitTheScreen()
     }
 }
 
+// What a user must tell apart stands at least 3:1 from what lies behind it,
+// measured in the active windows as drawn: the option circles and their dot
+// on the option's face, the date pickers' arrows in their box, the day lines
+// on the white canvas and beside the black axis, and each control's focus mark.
+void TestAppearance::marksStandOut()
+{
+    modBiorhythm::SharedState state;
+    frmAtFirst entry(state);
+    showActive(&entry);
+    for (QRadioButton *option : entry.findChildren<QRadioButton *>()) {
+        QStyleOptionButton styleOption;
+        styleOption.initFrom(option);
+        const QRect circle = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &styleOption, option);
+        const qreal side = circle.height() * option->devicePixelRatioF();
+        const QImage unchecked = drawn(option);
+        // A ring at least as long as the circle is high, a dot a quarter as wide.
+        QVERIFY2(pixelsStandingOut(unchecked, circle, commonestColour(unchecked, option->rect())) >= side,
+                 qPrintable(option->objectName()));
+        QVERIFY2(pixelsChangedBy(option, [&] { option->setChecked(true); }) >= side * side / 16,
+                 qPrintable(option->objectName()));
+    }
+    for (QDateEdit *picker : entry.findChildren<QDateEdit *>()) {
+        QStyleOptionComboBox styleOption;
+        styleOption.initFrom(picker);
+        styleOption.editable = true;
+        const QRect arrow =
+            picker->style()->subControlRect(QStyle::CC_ComboBox, &styleOption, QStyle::SC_ComboBoxArrow, picker);
+        const QImage picture = drawn(picker);
+        QVERIFY2(pixelsStandingOut(picture, arrow, commonestColour(picture, arrow))
+                     >= arrow.height() * picker->devicePixelRatioF() / 2,
+                 qPrintable(picker->objectName()));
+    }
+    checkFocusMarks(&entry);
+    entry.close();
+
+    enterSamplePersons(state);
+    frmBio chart(state);
+    showActive(&chart);
+    QWidget *canvas = chart.findChild<QWidget *>(QStringLiteral("picBiorhythm"));
+    const QImage picture = drawn(canvas);
+    for (const QString &name : {QStringLiteral("lnVertNext(0)"), QStringLiteral("lnVertPre(12)")}) {
+        // The line's pixel in a row, wherever the scale's rounding put it.
+        const QWidget *line = canvas->findChild<QWidget *>(name);
+        const qreal ratio = picture.devicePixelRatio();
+        QColor shown = Qt::white;
+        for (int x = qFloor((line->x() - 1) * ratio); x <= qCeil((line->x() + 2) * ratio); ++x) {
+            const QColor pixel = picture.pixelColor(x, qFloor(canvas->height() / 5 * ratio));
+            if (look::contrastRatio(pixel, Qt::white) > look::contrastRatio(shown, Qt::white))
+                shown = pixel;
+        }
+        QVERIFY2(look::contrastRatio(shown, Qt::white) >= 3.0 && look::contrastRatio(shown, Qt::black) >= 3.0,
+                 qPrintable(name + QLatin1Char(' ') + shown.name()));
+    }
+    checkFocusMarks(&chart);
+    chart.close();
+
+    frmAbout about;
+    showActive(&about);
+    checkFocusMarks(&about);
+    about.close();
+
+    frmNagScreen2 exitWindow;
+    showActive(&exitWindow);
+    checkFocusMarks(&exitWindow);
+}
+
+// Each control a Tab reaches (but text boxes, whose mark is their cursor)
+// shows a mark when it takes the focus by the keyboard: a ring round at
+// least half of it.
+void TestAppearance::checkFocusMarks(QWidget *window)
+{
+    window->setAttribute(Qt::WA_KeyboardFocusChange); // as after a Tab
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        if (!control->isVisible() || !control->isEnabled() || !(control->focusPolicy() & Qt::TabFocus)
+            || control->inherits("QLineEdit") || control->inherits("QAbstractSpinBox")
+            || control->inherits("QAbstractScrollArea"))
+            continue;
+        window->setFocus();
+        const int mark = pixelsChangedBy(control, [&] { control->setFocus(Qt::TabFocusReason); });
+        QVERIFY2(mark >= (control->width() + control->height()) * control->devicePixelRatioF(),
+                 qPrintable(QStringLiteral("%1: %2 pixels").arg(control->objectName()).arg(mark)));
+    }
+}
+
+// Shows a window as the active one: a style may draw an inactive window's
+// controls paler.
+void TestAppearance::showActive(QWidget *window)
+{
+    window->show();
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
 void TestAppearance::useOwnDarkLook()
 {
     QPalette dark;
@@ -319,6 +423,7 @@ void TestAppearance::useOwnDarkLook()
         dark.setColor(group, QPalette::ButtonText, QColor(0xE0, 0xE0, 0xE0));
     }
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    ProgramStyle::useForApplication();
     QApplication::setPalette(dark);
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 20));
 }

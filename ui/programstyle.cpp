@@ -1,0 +1,106 @@
+#include "ui/programstyle.h"
+
+#include "ui/look.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleOptionFocusRect>
+
+#include <cmath>
+
+namespace {
+
+// A line as wide as a grid line: the screen scale, rounded, in device pixels.
+qreal lineWidth(const QPainter *painter)
+{
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    return std::max(1.0, std::round(ratio)) / ratio;
+}
+
+QColor blackOrWhiteOn(const QColor &background)
+{
+    return look::contrastRatio(Qt::black, background) >= look::contrastRatio(Qt::white, background) ? Qt::black
+                                                                                                   : Qt::white;
+}
+
+void drawFocusMark(const QStyleOption *option, QPainter *painter)
+{
+    const auto *focus = qstyleoption_cast<const QStyleOptionFocusRect *>(option);
+    const QColor background = focus && focus->backgroundColor.isValid()
+        ? focus->backgroundColor
+        : option->palette.color(QPalette::Window);
+    const qreal width = lineWidth(painter);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(QPen(blackOrWhiteOn(background), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(QRectF(option->rect).adjusted(width / 2, width / 2, -width / 2, -width / 2));
+    painter->restore();
+}
+
+void drawOptionCircle(const QStyleOption *option, QPainter *painter)
+{
+    const qreal width = lineWidth(painter);
+    const qreal side = std::min(option->rect.width(), option->rect.height());
+    const QRectF circle = QRectF(QPointF(), QSizeF(side, side)).adjusted(width / 2, width / 2, -width / 2, -width / 2);
+    const QPointF centre = QRectF(option->rect).center();
+    const QPalette &palette = option->palette;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->translate(centre - circle.center());
+    painter->setPen(QPen(palette.color(QPalette::WindowText), width));
+    painter->setBrush(palette.color(option->state & QStyle::State_Sunken ? QPalette::Button : QPalette::Base));
+    painter->drawEllipse(circle);
+    if (option->state & QStyle::State_On) {
+        const qreal radius = side * 0.2;
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(palette.color(QPalette::Text));
+        painter->drawEllipse(circle.center(), radius, radius);
+    }
+    painter->restore();
+}
+
+} // namespace
+
+ProgramStyle::ProgramStyle()
+    : QProxyStyle(QApplication::style())
+{
+}
+
+void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                                 const QWidget *widget) const
+{
+    switch (element) {
+    case PE_FrameFocusRect:
+        // A style may leave the mark out after a mouse click (Fusion does);
+        // so does the program.
+        if (option->state & State_KeyboardFocusChange)
+            drawFocusMark(option, painter);
+        return;
+    case PE_IndicatorRadioButton:
+        drawOptionCircle(option, painter);
+        return;
+    default:
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+}
+
+void ProgramStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                               const QWidget *widget) const
+{
+    QProxyStyle::drawControl(element, option, painter, widget);
+    if (element != CE_PushButton || !(option->state & State_HasFocus) || !(option->state & State_KeyboardFocusChange))
+        return;
+    QStyleOptionFocusRect focus;
+    focus.QStyleOption::operator=(*option);
+    focus.rect = subElementRect(SE_PushButtonFocusRect, option, widget);
+    focus.backgroundColor = option->palette.color(QPalette::Button);
+    drawFocusMark(&focus, painter);
+}
+
+void ProgramStyle::useForApplication()
+{
+    if (!qobject_cast<ProgramStyle *>(QApplication::style()))
+        QApplication::setStyle(new ProgramStyle);
+}
