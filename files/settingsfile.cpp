@@ -17,12 +17,32 @@ QByteArray headerName(const QByteArray &trimmed)
     return trimmed.mid(1, trimmed.size() - 2).trimmed();
 }
 
+// A line without its comment: from a ";" outside double quotes to the end
+// of the line, as QSettings reads it ("Duration=30 ; days").
+QByteArray withoutComment(const QByteArray &line)
+{
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i] == '"')
+            quoted = !quoted;
+        else if (line[i] == ';' && !quoted)
+            return line.left(i);
+    }
+    return line;
+}
+
+// What a line says, without its comment and the blanks around.
+QByteArray content(const QByteArray &line)
+{
+    return withoutComment(line).trimmed();
+}
+
 // The name and value of a line "name=value"; nothing for a header, a
 // comment, a blank line or any other line.
 std::optional<std::pair<QByteArray, QByteArray>> nameAndValue(const QByteArray &line)
 {
-    const QByteArray trimmed = line.trimmed();
-    if (trimmed.isEmpty() || trimmed.startsWith(';') || trimmed.startsWith('#') || isHeader(trimmed))
+    const QByteArray trimmed = content(line);
+    if (trimmed.isEmpty() || trimmed.startsWith('#') || isHeader(trimmed))
         return std::nullopt;
     const qsizetype equals = trimmed.indexOf('=');
     if (equals < 0)
@@ -46,21 +66,26 @@ bool hasOuterBlanks(const QByteArray &text)
 bool storableName(const QByteArray &name)
 {
     return !name.isEmpty() && !hasLineBreak(name) && !hasOuterBlanks(name) && !name.contains('=')
-        && !name.contains('[') && !name.contains(']') && !name.startsWith(';') && !name.startsWith('#');
+        && !name.contains('[') && !name.contains(']') && !name.contains(';') && !name.startsWith('#');
 }
 
 bool storableValue(const QByteArray &value)
 {
-    return !hasLineBreak(value) && !hasOuterBlanks(value) && !value.startsWith('"');
+    return !hasLineBreak(value) && !hasOuterBlanks(value) && !value.startsWith('"') && !value.contains(';');
 }
+
+// Windows editors begin a UTF-8 text with one; QSettings passes over it.
+const QByteArray byteOrderMark("\xEF\xBB\xBF");
 
 } // namespace
 
 IniText::IniText(const QByteArray &text)
 {
-    if (text.isEmpty())
+    m_byteOrderMark = text.startsWith(byteOrderMark);
+    const QByteArray lines = m_byteOrderMark ? text.mid(byteOrderMark.size()) : text;
+    if (lines.isEmpty())
         return;
-    m_lines = text.split('\n');
+    m_lines = lines.split('\n');
     m_finalLineBreak = m_lines.constLast().isEmpty();
     if (m_finalLineBreak)
         m_lines.removeLast();
@@ -68,12 +93,12 @@ IniText::IniText(const QByteArray &text)
 
 std::optional<std::pair<qsizetype, qsizetype>> IniText::sectionLines(const QByteArray &section) const
 {
-    for (qsizetype header = 0; header < m_lines.size(); ++header) {
-        const QByteArray trimmed = m_lines[header].trimmed();
+    for (qsizetype header = m_lines.size() - 1; header >= 0; --header) {
+        const QByteArray trimmed = content(m_lines[header]);
         if (!isHeader(trimmed) || headerName(trimmed) != section)
             continue;
         qsizetype end = header + 1;
-        while (end < m_lines.size() && !isHeader(m_lines[end].trimmed()))
+        while (end < m_lines.size() && !isHeader(content(m_lines[end])))
             ++end;
         return std::make_pair(header + 1, end);
     }
@@ -82,15 +107,23 @@ std::optional<std::pair<qsizetype, qsizetype>> IniText::sectionLines(const QByte
 
 qsizetype IniText::keyLine(const QByteArray &section, const QByteArray &key) const
 {
-    const auto lines = sectionLines(section);
-    if (!lines)
-        return -1;
-    for (qsizetype i = lines->first; i < lines->second; ++i) {
+    // A section may be written more than once, and a key in it too; as in
+    // QSettings, the last one counts.
+    qsizetype found = -1;
+    bool inSection = false;
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        const QByteArray trimmed = content(m_lines[i]);
+        if (isHeader(trimmed)) {
+            inSection = headerName(trimmed) == section;
+            continue;
+        }
+        if (!inSection)
+            continue;
         const auto entry = nameAndValue(m_lines[i]);
         if (entry && entry->first == key)
-            return i;
+            found = i;
     }
-    return -1;
+    return found;
 }
 
 QString IniText::value(const QString &section, const QString &key) const
@@ -117,7 +150,8 @@ bool IniText::setValue(const QString &section, const QString &key, const QString
     const QByteArray line = name + '=' + text;
 
     if (const qsizetype existing = keyLine(sectionName, name); existing >= 0) {
-        m_lines[existing] = line;
+        // A line that ended in CR LF still does.
+        m_lines[existing] = m_lines[existing].endsWith('\r') ? line + '\r' : line;
     } else if (const auto lines = sectionLines(sectionName)) {
         // After the section's last line that is not blank.
         qsizetype position = lines->second;
@@ -135,7 +169,7 @@ bool IniText::setValue(const QString &section, const QString &key, const QString
 
 QByteArray IniText::toBytes() const
 {
-    QByteArray text = m_lines.join('\n');
+    QByteArray text = m_byteOrderMark ? byteOrderMark + m_lines.join('\n') : m_lines.join('\n');
     if (m_finalLineBreak)
         text += '\n';
     return text;

@@ -24,27 +24,31 @@ public:
     explicit IniText(const QByteArray &text);
 
     // The value of `key` in `section`, or an empty text when there is none.
+    // The text is read as QSettings reads it: a byte-order mark at its start
+    // is passed over, a ";" outside double quotes begins a comment, and of a
+    // key or section written twice the last counts.
     QString value(const QString &section, const QString &key) const;
 
-    // Changes the first `key` in `section`, or adds it at the end of the
-    // section (and the section at the end of the text). False, and nothing
-    // changed, for a name or value that would not read back as itself: an
-    // empty name, a line break, "=" or brackets in a name, blanks at either
-    // end, or a value in double quotes.
+    // Changes the `key` in `section` that is read, or adds it at the end of
+    // the section's last part (and the section at the end of the text).
+    // False, and nothing changed, for a name or value that would not read
+    // back as itself: an empty name, a line break, "=" or brackets in a name,
+    // blanks at either end, a ";", or a value in double quotes.
     bool setValue(const QString &section, const QString &key, const QString &value);
 
     // The text as it was read, with the changes made since.
     QByteArray toBytes() const;
 
 private:
-    // Where the lines of `section` start and end, [first, last); nothing when
-    // it has no header.
+    // Where the lines of the last part of `section` start and end,
+    // [first, last); nothing when it has no header.
     std::optional<std::pair<qsizetype, qsizetype>> sectionLines(const QByteArray &section) const;
     qsizetype keyLine(const QByteArray &section, const QByteArray &key) const;
     void insertLine(qsizetype position, const QByteArray &line);
 
     QList<QByteArray> m_lines; // without their line ends
     bool m_finalLineBreak = false;
+    bool m_byteOrderMark = false; // kept as it was
 };
 
 class SettingsFile

@@ -373,7 +373,17 @@ void TestOwnFiles::iniValues_data()
     QTest::newRow("CR LF") << QByteArray("[Settings]\r\nKEY=VALUE\r\n") << "Settings" << "KEY" << "VALUE";
     QTest::newRow("quoted") << QByteArray("[Settings]\nKEY=\"VALUE\"\n") << "Settings" << "KEY" << "VALUE";
     QTest::newRow("no final line break") << QByteArray("[Settings]\nKEY=VALUE") << "Settings" << "KEY" << "VALUE";
-    QTest::newRow("first of two") << QByteArray("[Settings]\nKEY=ONE\nKEY=TWO\n") << "Settings" << "KEY" << "ONE";
+    QTest::newRow("last of two") << QByteArray("[Settings]\nKEY=ONE\nKEY=TWO\n") << "Settings" << "KEY" << "TWO";
+    QTest::newRow("section written twice")
+        << QByteArray("[Settings]\nKEY=ONE\n[Other]\nKEY=X\n[Settings]\nKEY=TWO\n") << "Settings" << "KEY" << "TWO";
+    QTest::newRow("only in the first part of a section")
+        << QByteArray("[Settings]\nKEY=ONE\n[Settings]\nOTHER=X\n") << "Settings" << "KEY" << "ONE";
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF[Settings]\r\nKEY=VALUE\r\n") << "Settings" << "KEY"
+                                     << "VALUE";
+    QTest::newRow("comment after the value") << QByteArray("[Settings]\nKEY=30 ; days\n") << "Settings" << "KEY" << "30";
+    QTest::newRow("comment after the header") << QByteArray("[Settings] ; ours\nKEY=VALUE\n") << "Settings" << "KEY"
+                                              << "VALUE";
+    QTest::newRow("semicolon in quotes") << QByteArray("[Settings]\nKEY=\"A;B\"\n") << "Settings" << "KEY" << "A;B";
     QTest::newRow("other section") << QByteArray("[Other]\nKEY=VALUE\n") << "Settings" << "KEY" << "";
     QTest::newRow("after other section") << QByteArray("[Settings]\n[Other]\nKEY=VALUE\n") << "Settings" << "KEY" << "";
     QTest::newRow("before any section") << QByteArray("KEY=VALUE\n[Settings]\n") << "Settings" << "KEY" << "";
@@ -393,6 +403,11 @@ void TestOwnFiles::iniValues()
     const IniText ini(text);
     QCOMPARE(ini.value(section, key), value);
     QCOMPARE(ini.toBytes(), text); // read, not changed
+    // As QSettings reads the same file.
+    const QString path = QDir(m_folder).filePath(QStringLiteral("hand-edited.ini"));
+    writeFile(path, text);
+    const QSettings settings(path, QSettings::IniFormat);
+    QCOMPARE(settings.value(section + QLatin1Char('/') + key).toString(), value);
 }
 
 void TestOwnFiles::iniChangesKeepTheRest_data()
@@ -405,6 +420,14 @@ void TestOwnFiles::iniChangesKeepTheRest_data()
         << QByteArray("[Settings]\nOTHER=1\n\n[More]\nX=2\n") << QByteArray("[Settings]\nOTHER=1\nKEY=NEW\n\n[More]\nX=2\n");
     QTest::newRow("section added")
         << QByteArray("; a comment\n[More]\nX=2") << QByteArray("; a comment\n[More]\nX=2\n\n[Settings]\nKEY=NEW\n");
+    QTest::newRow("byte-order mark kept")
+        << QByteArray("\xEF\xBB\xBF[Settings]\r\nKEY=OLD\r\n") << QByteArray("\xEF\xBB\xBF[Settings]\r\nKEY=NEW\r\n");
+    QTest::newRow("the last of two changed")
+        << QByteArray("[Settings]\nKEY=ONE\nKEY=TWO\n") << QByteArray("[Settings]\nKEY=ONE\nKEY=NEW\n");
+    QTest::newRow("added to the section's last part")
+        << QByteArray("[Settings]\nA=1\n[Settings]\nB=2\n") << QByteArray("[Settings]\nA=1\n[Settings]\nB=2\nKEY=NEW\n");
+    QTest::newRow("comment goes with the old value")
+        << QByteArray("[Settings]\nKEY=OLD ; days\n") << QByteArray("[Settings]\nKEY=NEW\n");
     QTest::newRow("other lines kept as they are")
         << QByteArray("[Settings]\r\n  OTHER = \"1\"  \r\n\x01junk\r\n") << QByteArray("[Settings]\r\n  OTHER = \"1\"  \r\n\x01junk\r\nKEY=NEW\n");
 }
@@ -417,6 +440,10 @@ void TestOwnFiles::iniChangesKeepTheRest()
     QVERIFY(ini.setValue(QStringLiteral("Settings"), QStringLiteral("KEY"), QStringLiteral("NEW")));
     QCOMPARE(ini.toBytes(), changed);
     QCOMPARE(IniText(ini.toBytes()).value(QStringLiteral("Settings"), QStringLiteral("KEY")), QStringLiteral("NEW"));
+    const QString path = QDir(m_folder).filePath(QStringLiteral("changed.ini"));
+    writeFile(path, ini.toBytes());
+    QCOMPARE(QSettings(path, QSettings::IniFormat).value(QStringLiteral("Settings/KEY")).toString(),
+             QStringLiteral("NEW"));
 }
 
 void TestOwnFiles::iniRefusesWhatWouldNotReadBack_data()
@@ -432,6 +459,8 @@ void TestOwnFiles::iniRefusesWhatWouldNotReadBack_data()
     QTest::newRow("comment key") << "Settings" << ";K" << "V";
     QTest::newRow("blank around value") << "Settings" << "K" << " V";
     QTest::newRow("quoted value") << "Settings" << "K" << "\"V\"";
+    QTest::newRow("comment in value") << "Settings" << "K" << "V ; note";
+    QTest::newRow("comment in key") << "Settings" << "K;note" << "V";
     QTest::newRow("bracket in section") << "Set]tings" << "K" << "V";
     QTest::newRow("empty section") << "" << "K" << "V";
 }
