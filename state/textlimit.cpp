@@ -1,19 +1,22 @@
 #include "state/textlimit.h"
 
+#include <QTextBoundaryFinder>
+
 namespace textLimit {
 
-qsizetype characterStart(const QString &text, qsizetype position)
+qsizetype graphemeStart(const QString &text, qsizetype position)
 {
-    if (position > 0 && position < text.size() && text.at(position - 1).isHighSurrogate()
-        && text.at(position).isLowSurrogate())
-        return position - 1;
-    return position;
-}
-
-bool halfCharacterBefore(const QString &text, qsizetype position)
-{
-    return position > 0 && position <= text.size() && text.at(position - 1).isHighSurrogate()
-        && (position == text.size() || !text.at(position).isLowSurrogate());
+    if (position <= 0)
+        return 0;
+    if (position >= text.size())
+        return text.size();
+    // Whether a grapheme ends at a place depends on everything before it (a
+    // run of flag letters) and on the character after it, at most two units.
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text.left(position + 2));
+    graphemes.setPosition(position);
+    if (graphemes.isAtBoundary())
+        return position;
+    return qMax<qsizetype>(graphemes.toPreviousBoundary(), 0);
 }
 
 QString fittingStart(const QString &text, qsizetype room)
@@ -22,7 +25,7 @@ QString fittingStart(const QString &text, qsizetype room)
         return QString();
     if (text.size() <= room)
         return text;
-    return text.left(characterStart(text, room));
+    return text.left(graphemeStart(text, room));
 }
 
 } // namespace textLimit

@@ -12,16 +12,14 @@ namespace textLimit {
 // In UTF-16 units, as Qt counts a text's length.
 constexpr int maxLength = 32767;
 
-// The longest start of `text` of at most `room` UTF-16 units that does not
-// split a character in two (a surrogate pair stays whole).
+// The longest start of `text` of at most `room` UTF-16 units that ends
+// between two graphemes: a cut keeps no half character, no flag without its
+// second letter, no letter without its accents and no emoji sequence without
+// its end.
 QString fittingStart(const QString &text, qsizetype room);
 
-// Where a cut at `position` would split a surrogate pair, the position just
-// before the pair; otherwise `position` itself.
-qsizetype characterStart(const QString &text, qsizetype position);
-
-// Whether the unit before `position` is the first half of a surrogate pair
-// whose second half is missing: what is left where a cut split a character.
-bool halfCharacterBefore(const QString &text, qsizetype position);
+// Where the grapheme that `position` falls in begins: `position` itself
+// when it lies between two graphemes.
+qsizetype graphemeStart(const QString &text, qsizetype position);
 
 } // namespace textLimit

@@ -3,10 +3,15 @@
 #include "state/textlimit.h"
 #include "ui/messagebox.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QTextCursor>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -45,14 +50,66 @@ LimitedLineEdit::LimitedLineEdit(QWidget *parent)
     connect(this, &QLineEdit::textEdited, this, &LimitedLineEdit::mendCut);
 }
 
-// A cut may have kept the first half of a surrogate pair: it goes too.
+void LimitedLineEdit::receive(const QString &text, bool pasted, const std::function<void()> &take)
+{
+    m_incoming = Incoming{text, textLimit::maxLength - this->text().size() + selectedText().size(), pasted};
+    take();
+    m_incoming.reset();
+}
+
+void LimitedLineEdit::keyPressEvent(QKeyEvent *event)
+{
+    const bool paste = event->matches(QKeySequence::Paste);
+    receive(paste ? QGuiApplication::clipboard()->text() : event->text(), paste,
+            [&] { QLineEdit::keyPressEvent(event); });
+}
+
+// A middle click pastes the X11 selection.
+void LimitedLineEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool paste = event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection();
+    receive(paste ? QGuiApplication::clipboard()->text(QClipboard::Selection) : QString(), paste,
+            [&] { QLineEdit::mouseReleaseEvent(event); });
+}
+
+// The menu's Paste.
+void LimitedLineEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    receive(QGuiApplication::clipboard()->text(), true, [&] { QLineEdit::contextMenuEvent(event); });
+}
+
+void LimitedLineEdit::dropEvent(QDropEvent *event)
+{
+    receive(event->mimeData() ? event->mimeData()->text() : QString(), false, [&] { QLineEdit::dropEvent(event); });
+}
+
+void LimitedLineEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    receive(event->commitString(), false, [&] { QLineEdit::inputMethodEvent(event); });
+}
+
+// Qt kept as much of the incoming text as there was room for; where that
+// ends inside a grapheme, the box keeps the graphemes that fit whole.
 void LimitedLineEdit::mendCut()
 {
-    if (!m_cut)
+    if (!m_cut || !m_incoming)
         return;
     m_cut = false;
-    if (textLimit::halfCharacterBefore(text(), cursorPosition()))
-        backspace();
+    const Incoming incoming = *std::exchange(m_incoming, std::nullopt);
+    const qsizetype kept = std::min(incoming.text.size(), incoming.room);
+    const QString whole = textLimit::fittingStart(incoming.text, incoming.room);
+    if (whole.size() == kept)
+        return;
+    if (incoming.pasted) {
+        // The paste is taken back and made again with what fits: still one
+        // step to undo.
+        undo();
+        insert(whole);
+    } else {
+        const int end = cursorPosition();
+        setSelection(end, -int(kept - whole.size()));
+        del();
+    }
 }
 
 LimitedPlainTextEdit::LimitedPlainTextEdit(QWidget *parent)
@@ -108,7 +165,7 @@ void LimitedPlainTextEdit::leaveOutExcess()
     QTextCursor cursor = textCursor();
     cursor.clearSelection();
     const qsizetype end = qMax(cursor.position(), int(excess));
-    cursor.setPosition(int(textLimit::characterStart(toPlainText(), end - excess)));
+    cursor.setPosition(int(textLimit::graphemeStart(toPlainText(), end - excess)));
     cursor.setPosition(int(end), QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
     tellTextCut(this, m_telling);

@@ -1,11 +1,11 @@
 // Where any text is cut to fit a text box: a start of the text, within the
-// room, one unit short of it at most, and never between the halves of a
-// surrogate pair.
+// room, ending at the last place between two graphemes there is room for.
 
 #include "fuzzcheck.h"
 #include "state/textlimit.h"
 
 #include <QString>
+#include <QTextBoundaryFinder>
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -17,19 +17,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::string bytes = input.ConsumeRemainingBytesAsString();
     const QString text(reinterpret_cast<const QChar *>(bytes.data()), static_cast<qsizetype>(bytes.size() / 2));
 
+    // The places between graphemes, as found in the whole text.
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    const auto between = [&](qsizetype position) {
+        graphemes.setPosition(position);
+        return graphemes.isAtBoundary();
+    };
+
     const QString kept = textLimit::fittingStart(text, room);
     FUZZ_CHECK(text.startsWith(kept));
     FUZZ_CHECK(kept.size() <= qMax<qsizetype>(room, 0));
     if (text.size() <= room)
         FUZZ_CHECK(kept == text);
-    else if (room > 0)
-        FUZZ_CHECK(kept.size() >= room - 1);
-    if (kept.size() < text.size() && !kept.isEmpty())
-        FUZZ_CHECK(!(kept.back().isHighSurrogate() && text.at(kept.size()).isLowSurrogate()));
+    FUZZ_CHECK(between(kept.size()));
+    for (qsizetype position = kept.size() + 1; position <= qMin(room, text.size()); ++position)
+        FUZZ_CHECK(!between(position));
 
-    for (qsizetype position = 0; position <= text.size() + 1; ++position) {
-        const bool half = textLimit::halfCharacterBefore(text, position);
-        FUZZ_CHECK(!half || (position <= text.size() && text.at(position - 1).isHighSurrogate()));
+    for (const qsizetype position : {room, room / 2}) {
+        const qsizetype start = textLimit::graphemeStart(text, position);
+        FUZZ_CHECK(start >= 0 && start <= qMax<qsizetype>(position, 0) && start <= text.size());
+        FUZZ_CHECK(between(start));
+        for (qsizetype inside = start + 1; inside <= qMin(position, text.size()); ++inside)
+            FUZZ_CHECK(!between(inside));
     }
     return 0;
 }

@@ -296,7 +296,7 @@ void TestSoak::checkRules(int action)
     for (int slot = 0; slot < modBiorhythm::personSlots; ++slot) {
         const QString &name = state.personName[slot];
         QVERIFY2(name.size() <= textLimit::maxLength, where + " (a name beyond the limit)");
-        QVERIFY2(!textLimit::halfCharacterBefore(name, name.size()), where + " (a name ends in half a character)");
+        QVERIFY2(name.isEmpty() || !name.back().isHighSurrogate(), where + " (a name ends in half a character)");
     }
     for (QWidget *window : QApplication::topLevelWidgets()) {
         for (const QLineEdit *box : window->findChildren<QLineEdit *>())

@@ -145,6 +145,8 @@ void TestLimitedText::typed_data()
             << multiLine << almostFull << grin << almostFull << true;
         QTest::addRow("%s: two letters, room for one", box)
             << multiLine << almostFull << "yz" << almostFull + "y" << true;
+        QTest::addRow("%s: a letter with its accent, room for the letter", box)
+            << multiLine << almostFull << "e\u0301" << almostFull << true;
     });
     QTest::addRow("multi-line: a line break too many")
         << true << QString(limit, QLatin1Char('a')) << "\r" << QString(limit, QLatin1Char('a')) << true;
@@ -205,6 +207,13 @@ void TestLimitedText::pasted_data()
                    + QString(limit - 110, QLatin1Char('a'));
         QTest::addRow("%s: into a full box", box)
             << multiLine << full << 3 << 0 << QStringLiteral("x") << full;
+        const QString flags = QStringLiteral("\U0001F1EB\U0001F1F7\U0001F1E9\U0001F1EA"); // France, Germany
+        QTest::addRow("%s: cut inside the second flag", box)
+            << multiLine << QString(limit - 6, QLatin1Char('a')) << limit - 6 << 0 << flags
+            << QString(limit - 6, QLatin1Char('a')) + flags.left(4);
+        QTest::addRow("%s: cut between a letter and its accents", box)
+            << multiLine << QString(limit - 2, QLatin1Char('a')) << limit - 2 << 0 << QStringLiteral("e\u0301\u0323x")
+            << QString(limit - 2, QLatin1Char('a'));
     });
     QTest::addRow("multi-line: line breaks count once, whichever their form")
         << true << QString(limit - 4, QLatin1Char('a')) << limit - 4 << 0 << QStringLiteral("a\r\nb\nc")
@@ -258,23 +267,35 @@ void TestLimitedText::fromAnInputMethod()
 
 void TestLimitedText::undoAfterACut_data()
 {
-    fromAnInputMethod_data();
+    QTest::addColumn<bool>("multiLine");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<qsizetype>("kept");
+    const QString flag = QStringLiteral("\U0001F1EB\U0001F1F7");
+    addBoxRows([&](const char *box, bool multiLine) {
+        QTest::addRow("%s: mixed scripts", box) << multiLine << mixedScripts(40000) << qsizetype(limit - 4);
+        // 32763 units of room end inside a flag: the last whole one ends at 32760.
+        QTest::addRow("%s: flags, cut inside one", box) << multiLine << flag.repeated(10000) << qsizetype(32760);
+    });
 }
 
-// The cut paste is one step back to the text before it.
+// The cut paste is one step back to the text before it, even where the cut
+// was moved back to the start of a grapheme.
 void TestLimitedText::undoAfterACut()
 {
     QFETCH(bool, multiLine);
+    QFETCH(QString, pasted);
+    QFETCH(qsizetype, kept);
     BoxWindow window(multiLine);
-    QTest::keyClicks(window.box(), QStringLiteral("Ann"));
-    QApplication::clipboard()->setText(mixedScripts(40000));
+    QTest::keyClicks(window.box(), QStringLiteral("Ann,"));
+    QApplication::clipboard()->setText(pasted);
     QTest::keyClick(window.box(), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(window.text().size(), limit);
+    QCOMPARE(window.text(), QStringLiteral("Ann,") + textLimit::fittingStart(pasted, limit - 4));
+    QCOMPARE(window.text().size() - 4, kept);
     expectOneMessage();
 
     QTest::keyClick(window.box(), Qt::Key_Z, Qt::ControlModifier);
 
-    QCOMPARE(window.text(), QStringLiteral("Ann"));
+    QCOMPARE(window.text(), QStringLiteral("Ann,"));
 }
 
 void TestLimitedText::pastedFromAnotherProgram_data()
