@@ -17,7 +17,7 @@
 #include <QSvgGenerator>
 #include <QTemporaryDir>
 
-#include <array>
+#include <png.h>
 
 namespace chartExport {
 
@@ -197,76 +197,58 @@ void paintLegend(QPainter &painter, const ChartSheet &sheet)
     }
 }
 
-// A PNG file of an opaque picture, written here rather than by Qt's image
-// writer, which spends most of its time choosing a filter for each row: rows
-// go in unfiltered, deflated at zlib's fastest level, which on a page of
-// large white areas packs nearly as small in a fraction of the time.
+// A PNG file of an opaque picture, written by libpng rather than by Qt's
+// image writer, which spends most of its time choosing a filter for each
+// row: rows go in unfiltered, deflated at zlib's fastest level, which on a
+// page of large white areas packs nearly as small in a fraction of the time.
 // `scale` pixels to the device-independent pixel go in as the resolution.
-quint32 crc32(const QByteArray &bytes)
+
+void appendToPng(png_structp png, png_bytep data, size_t length)
 {
-    static const std::array<quint32, 256> table = [] {
-        std::array<quint32, 256> entries{};
-        for (quint32 n = 0; n < 256; ++n) {
-            quint32 c = n;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            entries[n] = c;
-        }
-        return entries;
-    }();
-    quint32 crc = 0xFFFFFFFFu;
-    for (const char byte : bytes)
-        crc = table[(crc ^ static_cast<uchar>(byte)) & 0xFF] ^ (crc >> 8);
-    return crc ^ 0xFFFFFFFFu;
+    static_cast<QByteArray *>(png_get_io_ptr(png))->append(reinterpret_cast<const char *>(data),
+                                                             static_cast<qsizetype>(length));
 }
 
-void appendBigEndian(QByteArray &bytes, quint32 value)
-{
-    for (int shift = 24; shift >= 0; shift -= 8)
-        bytes.append(static_cast<char>((value >> shift) & 0xFF));
-}
+void flushPng(png_structp) {}
 
-void appendChunk(QByteArray &png, const char *type, const QByteArray &data)
+// libpng reports a failure by a jump back here; nothing between the jump
+// and its landing has to be undone but what png_destroy_write_struct frees.
+bool writePng(png_structp png, png_infop info, const QImage &image, png_uint_32 pixelsPerMetre)
 {
-    appendBigEndian(png, static_cast<quint32>(data.size()));
-    const QByteArray typed = QByteArray(type, 4) + data;
-    png += typed;
-    appendBigEndian(png, crc32(typed));
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width()), static_cast<png_uint_32>(image.height()), 8,
+                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_pHYs(png, info, pixelsPerMetre, pixelsPerMetre, PNG_RESOLUTION_METER);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, 1);
+    png_write_info(png, info);
+    // The picture's rows as they are: 0xffRRGGBB words, the unused byte left out.
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    png_set_bgr(png);
+    png_set_filler(png, 0, PNG_FILLER_AFTER);
+#else
+    png_set_filler(png, 0, PNG_FILLER_BEFORE);
+#endif
+    for (int y = 0; y < image.height(); ++y)
+        png_write_row(png, image.constScanLine(y));
+    png_write_end(png, nullptr);
+    return true;
 }
 
 QByteArray pngOf(const QImage &picture, qreal scale)
 {
     const QImage image = picture.convertToFormat(QImage::Format_RGB32);
-    const int width = image.width();
-    QByteArray rows;
-    rows.resize(static_cast<qsizetype>(image.height()) * (1 + 3 * width));
-    char *out = rows.data();
-    for (int y = 0; y < image.height(); ++y) {
-        *out++ = 0; // no filter
-        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < width; ++x) {
-            *out++ = static_cast<char>(qRed(line[x]));
-            *out++ = static_cast<char>(qGreen(line[x]));
-            *out++ = static_cast<char>(qBlue(line[x]));
-        }
+    QByteArray bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    bool written = false;
+    if (info) {
+        png_set_write_fn(png, &bytes, appendToPng, flushPng);
+        written = writePng(png, info, image, static_cast<png_uint_32>(qRound(96.0 * scale / 0.0254)));
     }
-
-    QByteArray png("\x89PNG\r\n\x1a\n", 8);
-    QByteArray header;
-    appendBigEndian(header, static_cast<quint32>(width));
-    appendBigEndian(header, static_cast<quint32>(image.height()));
-    header += QByteArray("\x08\x02\x00\x00\x00", 5); // 8 bits, RGB, deflate, no filter, no interlace
-    appendChunk(png, "IHDR", header);
-    QByteArray resolution;
-    const quint32 pixelsPerMetre = static_cast<quint32>(qRound(96.0 * scale / 0.0254));
-    appendBigEndian(resolution, pixelsPerMetre);
-    appendBigEndian(resolution, pixelsPerMetre);
-    resolution += '\x01'; // per metre
-    appendChunk(png, "pHYs", resolution);
-    // qCompress puts the length in front of the zlib stream.
-    appendChunk(png, "IDAT", qCompress(rows, 1).mid(4));
-    appendChunk(png, "IEND", QByteArray());
-    return png;
+    png_destroy_write_struct(&png, &info);
+    return written ? bytes : QByteArray();
 }
 
 } // namespace
@@ -343,7 +325,7 @@ bool writeSheet(const ChartSheet &sheet, chartFile::Format format, QIODevice &de
     case chartFile::Format::Png:
     {
         const QByteArray png = pngOf(sheetImage(sheet, 2.0), 2.0);
-        return device.write(png) == png.size();
+        return !png.isEmpty() && device.write(png) == png.size();
     }
     case chartFile::Format::Svg: {
         QSvgGenerator svg;
