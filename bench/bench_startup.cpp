@@ -1,41 +1,53 @@
 #include <QDir>
-#include <QScopeGuard>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
 
 // From process start to the first window painted: the program to its entry
-// window, and beside it the least a Qt Widgets program does; offscreen, and
-// on real desktops (Xvfb with GNOME's window manager, and weston's headless
-// Wayland compositor, each started by tests/desktop.sh for its benchmark and
-// not timed). Each benchmark starts the process 21 times and reports the
-// median time (a process start is too coarse for QBENCHMARK's millisecond
-// totals) and the median peak resident memory.
+// window, beside the same window built plainly in Qt with nothing else (the
+// plain copy) and the least a Qt Widgets program does with a line of text;
+// offscreen and on real desktops (Xvfb alone, Xvfb with GNOME's window
+// manager, weston's headless Wayland compositor, each started by
+// tests/desktop.sh for its benchmark and not timed). The probes take turns,
+// 21 starts each, so that a slower moment of the machine weighs on all
+// alike; each reports its median time (a process start is too coarse for
+// QBENCHMARK's millisecond totals) and median peak resident memory, and the
+// program its ratios to the other two.
 class BenchStartup : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void program();
+    void offscreen();
+    void xvfb();
+    void mutter();
+    void weston();
     void programWithAHugeSettingsFile();
-    void minimalWidgetsProgram();
-    void minimalWidgetsProgramWithText();
-    void programOnMutter();
-    void minimalWidgetsProgramWithTextOnMutter();
-    void programOnWeston();
-    void minimalWidgetsProgramWithTextOnWeston();
+    void emptyWindow();
 
 private:
-    // `prepare` runs on the home folder after the first run; `desktop` names
-    // a desktop of tests/desktop.sh to start, when not offscreen.
-    void measure(const QString &probe, const std::function<void(const QString &)> &prepare = {},
-                 const QString &desktop = {});
+    struct Figures
+    {
+        double milliseconds;
+        double megabytes;
+    };
+    // Each probe's median figures; `prepare` runs on the home folder after
+    // a first run of each; `desktop` names a desktop of tests/desktop.sh to
+    // start, when not offscreen.
+    QList<Figures> measure(const QStringList &probes, const std::function<void(const QString &)> &prepare = {},
+                           const QString &desktop = {});
+    void compare(const QString &desktop);
 };
 
 namespace {
+
+const QString program = QStringLiteral(VOREL_PROBE_PROGRAM);
+const QString plainCopy = QStringLiteral(VOREL_PROBE_PLAIN);
+const QString oneLabel = QStringLiteral(VOREL_PROBE_MINIMAL_TEXT);
 
 // The variables through which a program finds the desktop.
 const QStringList desktopVariables = {QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY"),
@@ -68,23 +80,32 @@ bool startDesktop(QProcess &keeper, const QString &desktop, QProcessEnvironment 
     return true;
 }
 
+template <typename T>
+T median(QList<T> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 } // namespace
 
-void BenchStartup::measure(const QString &probe, const std::function<void(const QString &)> &prepare,
-                           const QString &desktop)
+QList<BenchStartup::Figures> BenchStartup::measure(const QStringList &probes,
+                                                   const std::function<void(const QString &)> &prepare,
+                                                   const QString &desktop)
 {
     QTemporaryDir home;
-    QVERIFY(home.isValid());
-    QVERIFY(QDir(home.path()).mkdir(QStringLiteral("runtime")));
-    QFile::setPermissions(home.filePath(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (!home.isValid() || !QDir(home.path()).mkdir(QStringLiteral("runtime")))
+        return {};
+    QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent"));
     QProcess keeper;
-    if (!desktop.isEmpty())
-        QVERIFY2(startDesktop(keeper, desktop, environment), qPrintable(desktop));
+    if (!desktop.isEmpty() && !startDesktop(keeper, desktop, environment))
+        return {};
     const auto stopDesktop = qScopeGuard([&keeper] {
         if (keeper.state() != QProcess::NotRunning) {
             keeper.closeWriteChannel();
@@ -93,82 +114,94 @@ void BenchStartup::measure(const QString &probe, const std::function<void(const 
         }
     });
 
-    const auto run = [&] {
+    const auto run = [&](const QString &probe) {
         QProcess process;
         process.setProcessEnvironment(environment);
         process.start(probe, QStringList());
         process.waitForFinished(10000);
         return process.readAllStandardOutput().trimmed();
     };
-    run(); // the first run writes the reminder's settings
+    for (const QString &probe : probes)
+        run(probe); // the program's first run writes the reminder's settings
     if (prepare)
         prepare(home.path());
 
-    QList<qint64> nanoseconds;
-    QList<long> peakKilobytes;
+    QList<QList<qint64>> nanoseconds(probes.size());
+    QList<QList<long>> peakKilobytes(probes.size());
     for (int i = 0; i < 21; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        const QByteArray report = run();
-        nanoseconds << timer.nsecsElapsed();
-        const QList<QByteArray> words = report.split(' ');
-        QVERIFY2(words.size() == 3 && words[0] == "painted", report.constData());
-        peakKilobytes << words[2].toLong();
+        for (qsizetype p = 0; p < probes.size(); ++p) {
+            QElapsedTimer timer;
+            timer.start();
+            const QByteArray report = run(probes[p]);
+            nanoseconds[p] << timer.nsecsElapsed();
+            const QList<QByteArray> words = report.split(' ');
+            if (words.size() != 3 || words[0] != "painted") {
+                qWarning("%s: %s", qPrintable(probes[p]), report.constData());
+                return {};
+            }
+            peakKilobytes[p] << words[2].toLong();
+        }
     }
-    std::sort(nanoseconds.begin(), nanoseconds.end());
-    std::sort(peakKilobytes.begin(), peakKilobytes.end());
-    const double milliseconds = nanoseconds[nanoseconds.size() / 2] / 1e6;
-    qInfo("%s%s: %.2f ms to the first window painted, peak resident memory %.1f MB",
-          qPrintable(QFileInfo(probe).fileName()), desktop.isEmpty() ? "" : qPrintable(QStringLiteral(" on ") + desktop),
-          milliseconds, peakKilobytes[peakKilobytes.size() / 2] / 1024.0);
-    QTest::setBenchmarkResult(milliseconds, QTest::WalltimeMilliseconds);
+    QList<Figures> figures;
+    for (qsizetype p = 0; p < probes.size(); ++p) {
+        figures.append({median(nanoseconds[p]) / 1e6, median(peakKilobytes[p]) / 1024.0});
+        qInfo("%s%s: %.2f ms to the first window painted, peak resident memory %.1f MB",
+              qPrintable(QFileInfo(probes[p]).fileName()),
+              desktop.isEmpty() ? "" : qPrintable(QStringLiteral(" on ") + desktop), figures.last().milliseconds,
+              figures.last().megabytes);
+    }
+    return figures;
 }
 
-void BenchStartup::program()
+// The program against the plain copy and the one-label window.
+void BenchStartup::compare(const QString &desktop)
 {
-    measure(QStringLiteral(VOREL_PROBE_PROGRAM));
+    const QList<Figures> figures = measure({program, plainCopy, oneLabel}, {}, desktop);
+    QVERIFY2(figures.size() == 3, qPrintable(desktop));
+    qInfo("the program takes %.2f times the plain copy and %.2f times the one-label window",
+          figures[0].milliseconds / figures[1].milliseconds, figures[0].milliseconds / figures[2].milliseconds);
+    QTest::setBenchmarkResult(figures[0].milliseconds, QTest::WalltimeMilliseconds);
+}
+
+void BenchStartup::offscreen()
+{
+    compare(QString());
+}
+
+void BenchStartup::xvfb()
+{
+    compare(QStringLiteral("x11"));
+}
+
+void BenchStartup::mutter()
+{
+    compare(QStringLiteral("mutter"));
+}
+
+void BenchStartup::weston()
+{
+    compare(QStringLiteral("weston"));
 }
 
 // 100 MB where the settings go: turned down by its size, never read.
 void BenchStartup::programWithAHugeSettingsFile()
 {
-    measure(QStringLiteral(VOREL_PROBE_PROGRAM), [](const QString &home) {
+    const QList<Figures> figures = measure({program}, [](const QString &home) {
         QFile settings(home + QStringLiteral("/.config/probe_program/probe_program.ini"));
         QVERIFY(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
         const QByteArray lines = QByteArray("[Settings]\nGARBAGE=GARBAGE\n").repeated(1 << 15);
         while (settings.size() < 100 * 1000 * 1000)
             QCOMPARE(settings.write(lines), lines.size());
     });
+    QVERIFY(figures.size() == 1);
+    QTest::setBenchmarkResult(figures[0].milliseconds, QTest::WalltimeMilliseconds);
 }
 
-void BenchStartup::minimalWidgetsProgram()
+void BenchStartup::emptyWindow()
 {
-    measure(QStringLiteral(VOREL_PROBE_MINIMAL));
-}
-
-void BenchStartup::minimalWidgetsProgramWithText()
-{
-    measure(QStringLiteral(VOREL_PROBE_MINIMAL_TEXT));
-}
-
-void BenchStartup::programOnMutter()
-{
-    measure(QStringLiteral(VOREL_PROBE_PROGRAM), {}, QStringLiteral("mutter"));
-}
-
-void BenchStartup::minimalWidgetsProgramWithTextOnMutter()
-{
-    measure(QStringLiteral(VOREL_PROBE_MINIMAL_TEXT), {}, QStringLiteral("mutter"));
-}
-
-void BenchStartup::programOnWeston()
-{
-    measure(QStringLiteral(VOREL_PROBE_PROGRAM), {}, QStringLiteral("weston"));
-}
-
-void BenchStartup::minimalWidgetsProgramWithTextOnWeston()
-{
-    measure(QStringLiteral(VOREL_PROBE_MINIMAL_TEXT), {}, QStringLiteral("weston"));
+    const QList<Figures> figures = measure({QStringLiteral(VOREL_PROBE_MINIMAL)});
+    QVERIFY(figures.size() == 1);
+    QTest::setBenchmarkResult(figures[0].milliseconds, QTest::WalltimeMilliseconds);
 }
 
 QTEST_GUILESS_MAIN(BenchStartup)

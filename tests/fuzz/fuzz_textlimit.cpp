@@ -17,9 +17,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::string bytes = input.ConsumeRemainingBytesAsString();
     const QString text(reinterpret_cast<const QChar *>(bytes.data()), static_cast<qsizetype>(bytes.size() / 2));
 
-    // The places between graphemes, as found in the whole text.
+    // The places between graphemes, as found in the whole text; its start
+    // and end are two of them.
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
     const auto between = [&](qsizetype position) {
+        if (position == 0 || position == text.size())
+            return true;
         graphemes.setPosition(position);
         return graphemes.isAtBoundary();
     };

@@ -47,8 +47,9 @@ void TestIdentity::everyWindowGetsTheIcon()
 {
     const QIcon icon = QGuiApplication::windowIcon();
     QVERIFY(!icon.isNull());
-    for (const int size : {16, 32, 48, 256})
+    for (const int size : {16, 32, 48, 64, 128})
         QCOMPARE(icon.pixmap(size, size).size(), QSize(size, size));
+    QCOMPARE(icon.availableSizes().constLast(), QSize(128, 128));
 }
 
 QTEST_MAIN(TestIdentity)
