@@ -1,10 +1,12 @@
 #include "ui/programstyle.h"
 
+#include "resources/deferredicon.h"
 #include "ui/look.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QStyleOptionFocusRect>
 
 #include <cmath>
@@ -97,6 +99,18 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption *optio
     focus.rect = subElementRect(SE_PushButtonFocusRect, option, widget);
     focus.backgroundColor = option->palette.color(QPalette::Button);
     drawFocusMark(&focus, painter);
+}
+
+// Every menu bar makes its overflow button, with its icon, though a window
+// whose menus fit never shows it; the style would read the icon's picture
+// at once, and the first picture read has Qt look through every image
+// format plugin installed.
+QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const
+{
+    if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton)
+        return QProxyStyle::standardIcon(icon, option, widget);
+    const QPointer<QStyle> base = baseStyle();
+    return QIcon(new DeferredIconEngine([base, icon] { return base ? base->standardIcon(icon) : QIcon(); }));
 }
 
 void ProgramStyle::useForApplication()

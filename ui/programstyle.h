@@ -11,7 +11,8 @@
 // - the option buttons' circle: the box colour inside, the label's colour
 //   round it and the box text's colour for the dot, as an option button of
 //   the classic look is drawn.
-// Everything else is the style's own.
+// Everything else is the style's own, but for the icon of a menu bar's
+// overflow button, which is made only when the button is first shown.
 class ProgramStyle : public QProxyStyle
 {
     Q_OBJECT
@@ -24,6 +25,8 @@ public:
                        const QWidget *widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget = nullptr) const override;
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option = nullptr,
+                       const QWidget *widget = nullptr) const override;
 
     // Makes the application's style the program's, unless it is already.
     static void useForApplication();
