@@ -20,14 +20,16 @@ QSize DeferredIconEngine::actualSize(const QSize &size, QIcon::Mode mode, QIcon:
     return made().actualSize(size, mode, state);
 }
 
+// An engine's sizes are in device pixels: the made icon is asked at a ratio
+// of 1, or it would scale them once more.
 QPixmap DeferredIconEngine::pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state)
 {
-    return made().pixmap(size, mode, state);
+    return made().pixmap(size, 1.0, mode, state);
 }
 
-QPixmap DeferredIconEngine::scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale)
+QPixmap DeferredIconEngine::scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal)
 {
-    return made().pixmap(size, scale, mode, state);
+    return made().pixmap(size, 1.0, mode, state);
 }
 
 void DeferredIconEngine::paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state)

@@ -17,6 +17,7 @@ class TestDeferredIcon : public QObject
 private slots:
     void madeOnlyWhenDrawn();
     void programIconIsThere();
+    void drawnAtTheScreensScale();
 };
 
 void TestDeferredIcon::madeOnlyWhenDrawn()
@@ -48,19 +49,28 @@ void TestDeferredIcon::madeOnlyWhenDrawn()
     QCOMPARE(made, 1);
 }
 
-// The pictures carried in the program, read by libpng as asked for.
+// The pictures carried in the program, read by libpng as asked for: the
+// same pixels as Qt's own reader gives.
 void TestDeferredIcon::programIconIsThere()
 {
-    const QImage picture = programIcon().pixmap(64, 64).toImage();
-    QCOMPARE(picture.size(), QSize(64, 64));
-    QVERIFY(picture.hasAlphaChannel());
-    QCOMPARE(picture.pixelColor(0, 0).alpha(), 0); // the corner is clear
-    int drawn = 0;
-    for (int y = 0; y < 64; ++y) {
-        for (int x = 0; x < 64; ++x)
-            drawn += picture.pixelColor(x, y).alpha() == 255;
+    for (const int size : {16, 32, 48, 64, 128}) {
+        const QImage picture = programIcon().pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage byQt = QImage(QStringLiteral(":/icon-%1.png").arg(size)).convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(picture.size(), QSize(size, size));
+        QCOMPARE(picture, byQt);
     }
-    QVERIFY(drawn > 64 * 64 / 4);
+}
+
+// On a screen of twice the density, a picture of 32 pixels is 64 device
+// pixels, taken from the 64-pixel rendering.
+void TestDeferredIcon::drawnAtTheScreensScale()
+{
+    const QPixmap picture = programIcon().pixmap(QSize(32, 32), 2.0);
+    QCOMPARE(picture.size(), QSize(64, 64));
+    QCOMPARE(picture.devicePixelRatio(), 2.0);
+    QImage shown = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    shown.setDevicePixelRatio(1.0);
+    QCOMPARE(shown, QImage(QStringLiteral(":/icon-64.png")).convertToFormat(QImage::Format_ARGB32));
 }
 
 QTEST_MAIN(TestDeferredIcon)
