@@ -194,7 +194,13 @@ void frmNagScreen2::load()
     picNagscreen2Icon->setPixmap(programIcon().pixmap(32, 32));
     const float r = static_cast<float>(QRandomGenerator::global()->generateDouble());
     const int k = qBound(0, static_cast<int>(std::floor(r * 4.0f)), 3);
-    placeWrapped(Label2, promotionalTexts[k], Label2->geometry());
+    m_promotionBox = Label2->geometry();
+    showPromotion(std::size_t(k));
+}
+
+void frmNagScreen2::showPromotion(std::size_t which)
+{
+    placeWrapped(Label2, promotionalTexts.at(which), m_promotionBox);
 }
 
 void frmNagScreen2::Check1_Click(bool checked)

@@ -30,6 +30,10 @@ public:
 
     explicit frmNagScreen2(QWidget *parent = nullptr);
 
+    // Shows promotional text `which` in place of the one the load picked
+    // (for pictures of the window that must come out the same every time).
+    void showPromotion(std::size_t which);
+
     // Shows the window in front of every other and gives it the keyboard,
     // on "E&xit": the main window has just gone, and a person must be able
     // to leave with the keyboard alone.
@@ -52,6 +56,7 @@ private:
     QLabel *const picNagscreen2Icon;
     QLabel *const lblNagScreen2Caption;
     QLabel *const Label2;
+    QRect m_promotionBox; // Label2's designed place
     QCheckBox *const Check1;
     QPushButton *const cmdClose;
     QGroupBox *const Frame2;

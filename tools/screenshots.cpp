@@ -83,6 +83,7 @@ int main(int argc, char *argv[])
     save(about, "about");
 
     frmNagScreen2 exitWindow;
+    exitWindow.showPromotion(0);
     save(exitWindow, "exit");
     return saved ? 0 : 1;
 }
