@@ -1,11 +1,9 @@
 #include "chart/frmbio.h"
 
 #include "chart/chartcanvas.h"
-#include "chart/chartexport.h"
+#include "chart/chartsharing.h"
 #include "chart/gridline.h"
-#include "chart/printqueue.h"
 #include "resources/programicon.h"
-#include "state/chartfile.h"
 #include "state/chartgrid.h"
 #include "state/chartsheet.h"
 #include "state/cycletrace.h"
@@ -22,23 +20,16 @@
 #include "ui/twips.h"
 #include "ui/windowchrome.h"
 
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QDate>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
-#include <QStandardPaths>
 
 #include <cmath>
 
@@ -445,110 +436,35 @@ ChartSheet frmBio::sheet() const
     return chartSheet(m_state, view ? *view : cycleViews::physical(), QLocale());
 }
 
+// Sharing is loaded when first asked for; where it cannot be, the window
+// says so.
+ChartSharing *frmBio::sharing()
+{
+    QString problem;
+    ChartSharing *loaded = chartSharing(&problem);
+    if (!loaded) {
+        modHelp::showMessage(this, QMessageBox::Critical,
+                             QStringLiteral("The chart cannot be shared: %1").arg(problem));
+    }
+    return loaded;
+}
+
 void frmBio::copyChart()
 {
-    QGuiApplication::clipboard()->setImage(chartExport::sheetImage(sheet()));
+    if (ChartSharing *share = sharing())
+        share->copy(sheet());
 }
 
 void frmBio::saveChart()
 {
-    const ChartSheet shown = sheet();
-    QStringList names;
-    for (const ChartSheet::Person &person : shown.persons)
-        names << person.name;
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const QString offered = chartFile::defaultFileName(names, shown.viewName,
-                                                       modBiorhythm::fromDaySerial(shown.targetDay),
-                                                       chartFile::Format::Png);
-
-    // Opened on the folder from the start: left to itself, the dialog first
-    // visits the folder it last showed, whatever that held.
-    QFileDialog dialog(this, QStringLiteral("Save Chart As"), QDir(folder).exists() ? folder : QDir::homePath());
-    dialog.setObjectName(QStringLiteral("dlgSaveChart"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    const QStringList filters = {QStringLiteral("PNG image (*.png)"), QStringLiteral("SVG drawing (*.svg)"),
-                                 QStringLiteral("PDF document (*.pdf)")};
-    const chartFile::Format formats[] = {chartFile::Format::Png, chartFile::Format::Svg, chartFile::Format::Pdf};
-    dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(chartFile::suffixOf(chartFile::Format::Png));
-    dialog.selectFile(offered);
-    // Another type chosen: the name in the dialog takes its suffix.
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &filters, &formats](const QString &filter) {
-        const qsizetype index = filters.indexOf(filter);
-        if (index < 0)
-            return;
-        const QString suffix = chartFile::suffixOf(formats[index]);
-        dialog.setDefaultSuffix(suffix);
-        const QString named = dialog.selectedFiles().value(0);
-        if (chartFile::formatOf(named))
-            dialog.selectFile(QFileInfo(named).completeBaseName() + QLatin1Char('.') + suffix);
-    });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-
-    const QString path = dialog.selectedFiles().constFirst();
-    const qsizetype filter = filters.indexOf(dialog.selectedNameFilter());
-    const chartFile::Format format =
-        chartFile::formatOf(path).value_or(filter >= 0 ? formats[filter] : chartFile::Format::Png);
-    if (const auto problem = chartExport::saveSheet(shown, path, format)) {
-        modHelp::showMessage(this, QMessageBox::Critical,
-                             QStringLiteral("The chart could not be saved as \"%1\": %2")
-                                 .arg(QDir::toNativeSeparators(path), *problem));
-    }
+    if (ChartSharing *share = sharing())
+        share->save(this, sheet());
 }
 
-// Qt's print dialog, and the printer it fills in, ask the print server as
-// they come up, on this thread, and wait as long as it takes: the server is
-// asked first, on a thread of its own, and the dialog comes once it answers.
 void frmBio::printChart()
 {
-    if (m_askingPrintServer)
-        return;
-    m_askingPrintServer = true;
-    printQueue::inTheBackground(
-        this, [] { return printQueue::askPrintServer(printQueue::questionPatience); },
-        [this](printQueue::Server server) {
-            m_askingPrintServer = false;
-            if (server == printQueue::Server::Silent) {
-                modHelp::showMessage(this, QMessageBox::Critical,
-                                     QStringLiteral("The chart could not be printed: the print server does not answer."));
-            } else {
-                openPrintDialog();
-            }
-        });
-}
-
-void frmBio::openPrintDialog()
-{
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setDocName(QStringLiteral("Vorel Biorhythm Compatibility chart"));
-    QPrintDialog dialog(&printer, this);
-    dialog.setObjectName(QStringLiteral("dlgPrintChart"));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const QPointer<frmBio> window(this);
-    const auto sayWhy = [window](const QString &where, const QString &problem) {
-        modHelp::showMessage(window, QMessageBox::Critical,
-                             QStringLiteral("The chart could not be printed on \"%1\": %2").arg(where, problem));
-    };
-    if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName().isEmpty()) {
-        if (const auto problem = chartExport::printSheet(sheet(), printer))
-            sayWhy(QDir::toNativeSeparators(printer.outputFileName()), *problem);
-        return;
-    }
-    // The job goes to the queue from a thread of its own; a queue that does
-    // not take it is said, from the application should the window be gone.
-    const printQueue::Request request = printQueue::requestFor(printer);
-    const QByteArray pdf = chartExport::pdfFor(sheet(), printer);
-    const QString queue = printer.printerName();
-    printQueue::inTheBackground(
-        QCoreApplication::instance(),
-        [request, pdf] { return printQueue::sendToQueue(request, pdf, printQueue::jobPatience); },
-        [sayWhy, queue](const std::optional<QString> &problem) {
-            if (problem)
-                sayWhy(queue, *problem);
-        });
+    if (ChartSharing *share = sharing())
+        share->print(this, [window = QPointer<frmBio>(this)] { return window ? window->sheet() : ChartSheet(); });
 }
 
 void frmBio::clearPersons()

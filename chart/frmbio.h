@@ -17,7 +17,7 @@
 // day the description again.
 //
 // The canvas's context menu and the window's Copy, Save and Print keys
-// share the chart as a page (chart/chartexport.h) made from the shared state:
+// share the chart as a page made from the shared state (chart/chartsharing.h):
 // copied to the clipboard, saved as PNG, SVG or PDF, or printed.
 
 #include "state/chartgrid.h"
@@ -27,6 +27,7 @@
 #include <array>
 
 class ChartCanvas;
+class ChartSharing;
 class GridLine;
 class QAction;
 class QGroupBox;
@@ -75,10 +76,10 @@ private:
     void buildShareActions();
     void showShareMenu(const QPoint &canvasPosition);
     ChartSheet sheet() const;
+    ChartSharing *sharing();
     void copyChart();
     void saveChart();
     void printChart();
-    void openPrintDialog();
 
     modBiorhythm::SharedState &m_state;
 
@@ -115,5 +116,4 @@ private:
     QMenu *const m_shareMenu;
     Announcer *const m_announcer;
     bool m_announced = false;
-    bool m_askingPrintServer = false;
 };
