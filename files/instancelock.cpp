@@ -88,64 +88,52 @@ InstanceLock::Attempt InstanceLock::tryLockIn(const QString &folder)
     const QString fileName = QDir(folder).filePath(lockName);
     const QByteArray name = QFile::encodeName(fileName);
 
-    // A copy that ends removes its lock file while it still holds it; a copy
-    // that opened the file just before then gets a lock on a file that is
-    // gone, sees so, and starts again.
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        // Looked at first, so that a FIFO or a device is never opened.
-        struct stat seen;
-        if (::lstat(name.constData(), &seen) == 0) {
-            if (!isOwnRegularFile(seen))
-                return Attempt::Unusable;
-        } else if (errno != ENOENT) {
+    // Looked at first, so that a FIFO or a device is never opened.
+    struct stat seen;
+    if (::lstat(name.constData(), &seen) == 0) {
+        if (!isOwnRegularFile(seen))
             return Attempt::Unusable;
-        }
+    } else if (errno != ENOENT) {
+        return Attempt::Unusable;
+    }
 
-        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
-        if (fd < 0)
-            return Attempt::Unusable;
-        struct stat opened;
-        if (::fstat(fd, &opened) != 0 || !isOwnRegularFile(opened)) {
-            ::close(fd);
-            return Attempt::Unusable;
-        }
-        // Two places may be one folder under two names (a link on the way):
-        // a file this copy holds already is not another copy's.
-        if (holds(opened)) {
-            ::close(fd);
-            return Attempt::Taken;
-        }
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            const bool held = errno == EWOULDBLOCK;
-            ::close(fd);
-            return held ? Attempt::Held : Attempt::Unusable;
-        }
-        struct stat now;
-        if (::lstat(name.constData(), &now) != 0 || !sameFile(now, opened)) {
-            ::close(fd);
-            continue;
-        }
-
-        m_held.append({fd, fileName});
-        // For a person who looks: which process holds the lock. Whether it
-        // can be written (a full disk) does not matter to the lock.
-        const QByteArray pid = QByteArray::number(qint64(::getpid())) + '\n';
-        if (::ftruncate(fd, 0) == 0) {
-            [[maybe_unused]] const ssize_t written = ::write(fd, pid.constData(), size_t(pid.size()));
-        }
+    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return Attempt::Unusable;
+    struct stat opened;
+    if (::fstat(fd, &opened) != 0 || !isOwnRegularFile(opened)) {
+        ::close(fd);
+        return Attempt::Unusable;
+    }
+    // Two places may be one folder under two names (a link on the way): a
+    // file this copy holds already is not another copy's.
+    if (holds(opened)) {
+        ::close(fd);
         return Attempt::Taken;
     }
-    return Attempt::Unusable;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        ::close(fd);
+        return held ? Attempt::Held : Attempt::Unusable;
+    }
+
+    m_held.append({fd, fileName});
+    // For a person who looks: which process holds the lock. Whether it can
+    // be written (a full disk) does not matter to the lock.
+    const QByteArray pid = QByteArray::number(qint64(::getpid())) + '\n';
+    if (::ftruncate(fd, 0) == 0) {
+        [[maybe_unused]] const ssize_t written = ::write(fd, pid.constData(), size_t(pid.size()));
+    }
+    return Attempt::Taken;
 }
 
+// The file stays, for the next copy to lock: a file removed while another
+// copy is opening it would have two copies lock two files. Emptied first, it
+// no longer names a process.
 void InstanceLock::unlock()
 {
     for (const Held &lock : std::as_const(m_held)) {
-        const QByteArray name = QFile::encodeName(lock.fileName);
-        struct stat held;
-        struct stat now;
-        if (::fstat(lock.fd, &held) == 0 && ::lstat(name.constData(), &now) == 0 && sameFile(held, now))
-            ::unlink(name.constData());
+        [[maybe_unused]] const int emptied = ::ftruncate(lock.fd, 0);
         ::close(lock.fd);
     }
     m_held.clear();

@@ -6,7 +6,8 @@
 // process however the process ends, so a lock file that no live copy holds
 // is free whatever it says (empty, garbage, a dead or reused process id, one
 // from another boot), and a live copy's lock is never taken over. The file
-// only tells a person which process holds it.
+// only tells a person which process holds it; it stays when the copy ends,
+// emptied, for the next copy to lock.
 //
 // The lock is kept in every one of several places that works: the user's
 // runtime folder, a folder of the user's own in the temporary folder, the
@@ -46,7 +47,7 @@ public:
     static QStringList userFolders();
 
     Outcome tryLock();
-    // Lets go of the lock and removes its files.
+    // Lets go of the lock; its files stay, emptied.
     void unlock();
 
     bool isLocked() const { return !m_held.isEmpty(); }

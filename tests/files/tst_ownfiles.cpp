@@ -230,7 +230,7 @@ private slots:
     void lockIsFreeWhateverTheFileSays_data();
     void lockIsFreeWhateverTheFileSays();
     void liveLockIsNeverTakenOver();
-    void unlockRemovesTheFile();
+    void unlockEmptiesTheFile();
     void unlockLeavesAFileThatTookItsPlace();
     void lockPassesOverOtherThings_data();
     void lockPassesOverOtherThings();
@@ -661,22 +661,27 @@ void TestOwnFiles::liveLockIsNeverTakenOver()
     QCOMPARE(readFile(running.fileName()), QByteArray::number(qint64(::getpid())) + '\n');
 }
 
-void TestOwnFiles::unlockRemovesTheFile()
+// A copy that ends lets go of its lock and leaves the file, emptied: it no
+// longer names a process, and the next copy locks the same file.
+void TestOwnFiles::unlockEmptiesTheFile()
 {
     InstanceLock first({m_folder});
     QCOMPARE(first.tryLock(), InstanceLock::Outcome::Taken);
     const QString file = first.fileName();
+    QCOMPARE(readFile(file), QByteArray::number(qint64(::getpid())) + '\n');
     first.unlock();
     QVERIFY(!first.isLocked());
-    QVERIFY(!QFile::exists(file));
+    QCOMPARE(readFile(file), QByteArray());
     {
         InstanceLock second({m_folder});
         QCOMPARE(second.tryLock(), InstanceLock::Outcome::Taken);
-        QVERIFY(QFile::exists(file));
+        QCOMPARE(second.fileName(), file);
+        InstanceLock third({m_folder});
+        QCOMPARE(third.tryLock(), InstanceLock::Outcome::HeldByAnotherCopy);
     }
-    QVERIFY(!QFile::exists(file)); // let go when it goes
-    InstanceLock third({m_folder});
-    QCOMPARE(third.tryLock(), InstanceLock::Outcome::Taken);
+    QCOMPARE(readFile(file), QByteArray()); // let go when it goes
+    InstanceLock fourth({m_folder});
+    QCOMPARE(fourth.tryLock(), InstanceLock::Outcome::Taken);
 }
 
 // What a write killed before it finished left beside the settings goes once

@@ -381,8 +381,8 @@ void TestProcesses::exitEndsTheProcess()
     QProcess *program = start();
     QVERIFY(program->waitForStarted());
     exitThroughTheExitWindow(program);
-    // The lock goes with the copy that held it.
-    QVERIFY(!QFile::exists(QDir(m_runtime).filePath(QStringLiteral("vorel-biorhythm.lock"))));
+    // The copy lets go of its lock; the file stays, naming no process.
+    QCOMPARE(readFile(QDir(m_runtime).filePath(QStringLiteral("vorel-biorhythm.lock"))), QByteArray());
 }
 
 // Each window names the program's class (the desktop entry's
@@ -711,7 +711,7 @@ void TestProcesses::lockFileOfAnyContentIsTakenOver()
     if (QTest::currentTestFailed())
         return;
     exitThroughTheExitWindow(program);
-    QVERIFY(!QFile::exists(lock));
+    QCOMPARE(readFile(lock), QByteArray());
 }
 
 // Killed as it writes its lock file, a copy leaves an empty one; the next
