@@ -5,7 +5,7 @@
 #include "state/chartgrid.h"
 #include "state/chartsheet.h"
 #include "state/cycletrace.h"
-#include "state/webpages.h"
+#include "state/titles.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -293,7 +293,7 @@ void paintSheet(QPainter &painter, const ChartSheet &sheet)
     painter.setPen(QColor(0x70, 0x70, 0x70));
     painter.setFont(verdana(11));
     painter.drawText(QRectF(margin, sheetSize.height() - 32, canvasBox.width(), 20), Qt::AlignRight | Qt::AlignVCenter,
-                     modHelp::windowCaption);
+                     titles::windowCaption);
     painter.restore();
 }
 

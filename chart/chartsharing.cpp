@@ -82,7 +82,7 @@ void ChartSharingModule::save(QWidget *window, const ChartSheet &sheet)
     const chartFile::Format format =
         chartFile::formatOf(path).value_or(filter >= 0 ? formats[filter] : chartFile::Format::Png);
     if (const auto problem = chartExport::saveSheet(sheet, path, format)) {
-        modHelp::showMessage(window, QMessageBox::Critical,
+        messageBox::showMessage(window, QMessageBox::Critical,
                              QStringLiteral("The chart could not be saved as \"%1\": %2")
                                  .arg(QDir::toNativeSeparators(path), *problem));
     }
@@ -103,7 +103,7 @@ void ChartSharingModule::print(QWidget *window, std::function<ChartSheet()> shee
             if (!target)
                 return;
             if (server == printQueue::Server::Silent) {
-                modHelp::showMessage(target, QMessageBox::Critical,
+                messageBox::showMessage(target, QMessageBox::Critical,
                                      QStringLiteral("The chart could not be printed: the print server does not answer."));
             } else {
                 openPrintDialog(target, sheet);
@@ -122,7 +122,7 @@ void ChartSharingModule::openPrintDialog(QWidget *window, const std::function<Ch
         return;
     const QPointer<QWidget> target(window);
     const auto sayWhy = [target](const QString &where, const QString &problem) {
-        modHelp::showMessage(target, QMessageBox::Critical,
+        messageBox::showMessage(target, QMessageBox::Critical,
                              QStringLiteral("The chart could not be printed on \"%1\": %2").arg(where, problem));
     };
     if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName().isEmpty()) {

@@ -10,8 +10,8 @@
 #include "state/cycleviews.h"
 #include "state/daynavigation.h"
 #include "state/modbiorhythm.h"
+#include "state/titles.h"
 #include "state/valuetypes.h"
-#include "state/webpages.h"
 #include "ui/announcer.h"
 #include "ui/formstyle.h"
 #include "ui/helpmenu.h"
@@ -114,7 +114,7 @@ frmBio::frmBio(modBiorhythm::SharedState &state, QWidget *parent)
     , m_announcer(new Announcer(m_client))
 {
     setObjectName(QStringLiteral("frmBio"));
-    setWindowTitle(modHelp::windowCaption);
+    setWindowTitle(titles::windowCaption);
     setWindowIcon(programIcon());
     setCentralWidget(m_client);
     m_client->setFixedSize(twipsToPixels(11715), twipsToPixels(7065));
@@ -443,7 +443,7 @@ ChartSharing *frmBio::sharing()
     QString problem;
     ChartSharing *loaded = chartSharing(&problem);
     if (!loaded) {
-        modHelp::showMessage(this, QMessageBox::Critical,
+        messageBox::showMessage(this, QMessageBox::Critical,
                              QStringLiteral("The chart cannot be shared: %1").arg(problem));
     }
     return loaded;

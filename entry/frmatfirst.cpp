@@ -4,8 +4,8 @@
 #include "state/compatibility.h"
 #include "state/modbiorhythm.h"
 #include "state/personentry.h"
+#include "state/titles.h"
 #include "state/valuetypes.h"
-#include "state/webpages.h"
 #include "ui/announcer.h"
 #include "ui/clicklabel.h"
 #include "ui/datepicker.h"
@@ -14,8 +14,8 @@
 #include "ui/limitedtext.h"
 #include "ui/look.h"
 #include "ui/messagebox.h"
-#include "ui/modhelp.h"
 #include "ui/twips.h"
+#include "ui/webbrowser.h"
 #include "ui/windowchrome.h"
 
 #include <QCloseEvent>
@@ -115,7 +115,7 @@ frmAtFirst::frmAtFirst(modBiorhythm::SharedState &state, QWidget *parent)
     , m_announcer(new Announcer(m_client))
 {
     setObjectName(QStringLiteral("frmAtFirst"));
-    setWindowTitle(modHelp::windowCaption);
+    setWindowTitle(titles::windowCaption);
     setWindowIcon(programIcon());
     setCentralWidget(m_client);
     m_client->setFixedSize(twipsToPixels(7095), twipsToPixels(5430));
@@ -211,9 +211,9 @@ frmAtFirst::frmAtFirst(modBiorhythm::SharedState &state, QWidget *parent)
     connect(cmdShowBioRythm, &QPushButton::clicked, this, &frmAtFirst::cmdShowBioRythm_Click);
     connect(cmdBackToBio, &QPushButton::clicked, this, &QWidget::close);
     connect(Picture1, &ClickLabel::clicked, this, &frmAtFirst::Picture1_Click);
-    connect(lblCobrand, &ClickLabel::clicked, this, [] { modHelp::OpenWebPage(QStringLiteral("co-brand")); });
+    connect(lblCobrand, &ClickLabel::clicked, this, [] { webBrowser::OpenWebPage(QStringLiteral("co-brand")); });
     connect(lblFullBrand, &ClickLabel::clicked, this,
-            [] { modHelp::OpenWebPage(QStringLiteral("fully-branded")); });
+            [] { webBrowser::OpenWebPage(QStringLiteral("fully-branded")); });
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
@@ -273,18 +273,18 @@ void frmAtFirst::cmdSubmit_Click()
         modBiorhythm::toDaySerial(dtpDob->date()), modBiorhythm::toDaySerial(dtpReportDate->date()), swatchColor()};
     switch (modBiorhythm::enterPerson(m_state, person)) {
     case modBiorhythm::EntryOutcome::NameBlank:
-        modHelp::showMessage(this, QMessageBox::Critical, QStringLiteral("Name Cannot Be Blank"));
+        messageBox::showMessage(this, QMessageBox::Critical, QStringLiteral("Name Cannot Be Blank"));
         txtVisitorName->setFocus();
         return;
     case modBiorhythm::EntryOutcome::SexMissing:
-        modHelp::showMessage(this, QMessageBox::Critical, QStringLiteral("Please Select Your Sex"));
+        messageBox::showMessage(this, QMessageBox::Critical, QStringLiteral("Please Select Your Sex"));
         optMale->setFocus();
         return;
     case modBiorhythm::EntryOutcome::ColorClash:
-        modHelp::showMessage(this, QMessageBox::Critical, QStringLiteral("Choose Another Color"));
+        messageBox::showMessage(this, QMessageBox::Critical, QStringLiteral("Choose Another Color"));
         return;
     case modBiorhythm::EntryOutcome::Limit:
-        modHelp::showMessage(this, QMessageBox::Critical, limitMessage);
+        messageBox::showMessage(this, QMessageBox::Critical, limitMessage);
         return;
     case modBiorhythm::EntryOutcome::Stored:
         break;
@@ -332,7 +332,7 @@ void frmAtFirst::cmdSave_Click()
 
 void frmAtFirst::cmdShowBioRythm_Click()
 {
-    modHelp::showMessage(this, QMessageBox::Critical, QStringLiteral("You Have To Select At Least 1 Person"));
+    messageBox::showMessage(this, QMessageBox::Critical, QStringLiteral("You Have To Select At Least 1 Person"));
 }
 
 void frmAtFirst::closeEvent(QCloseEvent *event)

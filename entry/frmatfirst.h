@@ -6,7 +6,7 @@
 // modBiorhythm::enterPerson(), which checks and stores them, and shows what
 // came of it; after the second person "&View Result" comes to the front,
 // computes the compatibility and hands over with resultComputed(). The Help and Donate menus and the two
-// link labels open the maker's pages through modHelp::OpenWebPage(); the
+// link labels open the maker's pages through webBrowser::OpenWebPage(); the
 // About entry is handed to the shell with aboutRequested(), and closing()
 // tells the shell the window goes away.
 //

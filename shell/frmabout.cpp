@@ -1,11 +1,12 @@
 #include "shell/frmabout.h"
 
 #include "resources/programicon.h"
+#include "state/titles.h"
 #include "state/webpages.h"
 #include "ui/clicklabel.h"
 #include "ui/formstyle.h"
 #include "ui/look.h"
-#include "ui/modhelp.h"
+#include "ui/webbrowser.h"
 #include "ui/windowchrome.h"
 
 #include <QPushButton>
@@ -23,7 +24,7 @@ void styleLink(ClickLabel *link, const QString &text, const QPoint &topLeft, con
     link->setCursor(Qt::PointingHandCursor);
     link->move(topLeft);
     setAutoSizeCaption(link, text);
-    QObject::connect(link, &ClickLabel::clicked, link, [pageKey] { modHelp::OpenWebPage(pageKey); });
+    QObject::connect(link, &ClickLabel::clicked, link, [pageKey] { webBrowser::OpenWebPage(pageKey); });
 }
 
 } // namespace
@@ -40,7 +41,7 @@ frmAbout::frmAbout(QWidget *parent)
     , cmdOK(named(new QPushButton(this), "cmdOK"))
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(modHelp::windowCaption);
+    setWindowTitle(titles::windowCaption);
     setWindowIcon(programIcon());
     setFont(verdana(8.25));
     setFixedSize(469, 227);
@@ -53,7 +54,7 @@ frmAbout::frmAbout(QWidget *parent)
     Label2->setFont(verdana(14.25, true));
     setForeground(Label2, look::aboutBlue);
     Label2->move(48, 19);
-    setAutoSizeCaption(Label2, modHelp::windowCaption);
+    setAutoSizeCaption(Label2, titles::windowCaption);
 
     placeWrapped(Label1,
                  QStringLiteral("Vorel Biorhythm Compatibility is helps find the biorhythm compatibility between "
@@ -63,7 +64,7 @@ frmAbout::frmAbout(QWidget *parent)
                  QRect(8, 50, 459, 65));
 
     // The address is shown without its scheme; the link opens the home page.
-    const QString site = QUrl(modHelp::productFolderAddress).host();
+    const QString site = QUrl(webPages::productFolderAddress).host();
     styleLink(lblHomePage, QStringLiteral("Click here to visit ") + site, QPoint(197, 115),
               QStringLiteral("home-page"));
 

@@ -2,15 +2,15 @@
 
 #include "resources/programicon.h"
 #include "shell/modtellafriend.h"
-#include "state/webpages.h"
+#include "state/titles.h"
 #include "ui/clicklabel.h"
 #include "ui/formstyle.h"
 #include "ui/limitedtext.h"
 #include "ui/look.h"
 #include "ui/messagebox.h"
-#include "ui/modhelp.h"
 #include "ui/placeholderbox.h"
 #include "ui/twips.h"
+#include "ui/webbrowser.h"
 #include "ui/windowchrome.h"
 
 #include <QAccessibleWidget>
@@ -168,7 +168,7 @@ frmNagScreen2::frmNagScreen2(QWidget *parent)
     cmdClose->setFocus();
 
     connect(Check1, &QCheckBox::clicked, this, &frmNagScreen2::Check1_Click);
-    connect(lblGoToHome, &ClickLabel::clicked, this, [] { modHelp::OpenWebPage(QStringLiteral("halvexsoftwares")); });
+    connect(lblGoToHome, &ClickLabel::clicked, this, [] { webBrowser::OpenWebPage(QStringLiteral("halvexsoftwares")); });
     connect(cmdClose, &QPushButton::clicked, this, &frmNagScreen2::exitRequested);
     connect(cmdSubmit, &QPushButton::clicked, this, &frmNagScreen2::cmdSubmit_Click);
 
@@ -188,8 +188,8 @@ void frmNagScreen2::comeUp()
 
 void frmNagScreen2::load()
 {
-    setWindowTitle(modHelp::windowCaption);
-    setAutoSizeCaption(lblNagScreen2Caption, modHelp::windowCaption);
+    setWindowTitle(titles::windowCaption);
+    setAutoSizeCaption(lblNagScreen2Caption, titles::windowCaption);
     setWindowIcon(programIcon());
     picNagscreen2Icon->setPixmap(programIcon().pixmap(32, 32));
     const float r = static_cast<float>(QRandomGenerator::global()->generateDouble());
@@ -208,7 +208,7 @@ void frmNagScreen2::Check1_Click(bool checked)
     if (!checked)
         return;
     Check1->setChecked(false);
-    modHelp::OpenWebPage(QStringLiteral("home-page"));
+    webBrowser::OpenWebPage(QStringLiteral("home-page"));
 }
 
 void frmNagScreen2::cmdSubmit_Click()
@@ -218,7 +218,7 @@ void frmNagScreen2::cmdSubmit_Click()
     const Referral referral{trimBlanks(txtName->text()), trimBlanks(txtEmail->text()), trimBlanks(message),
                             trimBlanks(txtFriendName->text()), trimBlanks(txtFriendEmail->text())};
     if (const auto problem = submitProblem(referral)) {
-        modHelp::showMessage(this, QMessageBox::Critical, *problem);
+        messageBox::showMessage(this, QMessageBox::Critical, *problem);
         return;
     }
     SendReferral(this, referral);
@@ -228,7 +228,7 @@ bool frmNagScreen2::eventFilter(QObject *watched, QEvent *event)
 {
     // Only the e-mail boxes are watched: they refuse a blank.
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->text() == QStringLiteral(" ")) {
-        modHelp::showMessage(this, QMessageBox::Critical, QStringLiteral("Email Address Cannot Contain Space"));
+        messageBox::showMessage(this, QMessageBox::Critical, QStringLiteral("Email Address Cannot Contain Space"));
         static_cast<QWidget *>(watched)->setFocus();
         return true;
     }

@@ -9,7 +9,7 @@ namespace modTellAFriend {
 void SendReferral(QWidget *parent, const Referral &referral)
 {
     if (const auto problem = referralProblem(referral)) {
-        modHelp::showMessage(parent, QMessageBox::Critical, *problem);
+        messageBox::showMessage(parent, QMessageBox::Critical, *problem);
         return;
     }
     QDesktopServices::openUrl(referralAddress(referral));

@@ -9,14 +9,14 @@
 bool StartProgram(MainWindows &windows, InstanceLock &instanceLock, SettingsFile &settings, const QDate &today)
 {
     if (instanceLock.tryLock() == InstanceLock::Outcome::HeldByAnotherCopy) {
-        modHelp::showMessage(nullptr, QMessageBox::Information, QStringLiteral("Application is already running"));
+        messageBox::showMessage(nullptr, QMessageBox::Information, QStringLiteral("Application is already running"));
         windows.CloseAllAndEnd();
         return false;
     }
     // With no place at all for a lock nothing is known of other copies, so
     // the program starts anyway.
     settings.removeLeftovers();
-    modHelp::RunUpdateReminder(settings, today);
+    updateReminder::RunUpdateReminder(settings, today);
     windows.showEntry();
     return true;
 }

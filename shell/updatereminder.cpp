@@ -3,9 +3,11 @@
 #include "files/settingsfile.h"
 #include "state/reminderrules.h"
 #include "ui/messagebox.h"
-#include "ui/modhelp.h"
+#include "ui/webbrowser.h"
 
-namespace modHelp {
+namespace updateReminder {
+
+using namespace reminderRules;
 
 namespace {
 
@@ -35,19 +37,19 @@ void RunUpdateReminder(SettingsFile &settings, const QDate &today, QWidget *pare
     case ReminderStart::BadClock:
         break;
     case ReminderStart::Ask: {
-        const auto answer = showMessage(parent, QMessageBox::Information, reminderQuestion,
-                                        QMessageBox::Yes | QMessageBox::No);
+        const auto answer = messageBox::showMessage(parent, QMessageBox::Information, reminderQuestion,
+                                                    QMessageBox::Yes | QMessageBox::No);
         const std::optional<QString> install = installAfterQuestion(readValue(settings, installName));
         if (!install)
             break;
         writeValue(settings, installName, *install);
         writeValue(settings, durationName, reminderDateText(today));
         if (answer == QMessageBox::Yes)
-            OpenWebPage(QStringLiteral("download-web-page"));
+            webBrowser::OpenWebPage(QStringLiteral("download-web-page"));
         break;
     }
     }
     settings.sync();
 }
 
-} // namespace modHelp
+} // namespace updateReminder

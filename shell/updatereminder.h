@@ -10,10 +10,10 @@
 class SettingsFile;
 class QWidget;
 
-namespace modHelp {
+namespace updateReminder {
 
 // Reads and writes `settings`, which holds the program's values; asks over
 // `parent`.
 void RunUpdateReminder(SettingsFile &settings, const QDate &today, QWidget *parent = nullptr);
 
-} // namespace modHelp
+} // namespace updateReminder

@@ -39,10 +39,10 @@ std::optional<QString> referralProblem(const Referral &referral)
 
 QUrl referralAddress(const Referral &referral)
 {
-    QByteArray address = modHelp::pageAddress(QStringLiteral("torv-refer-a-friend")).toEncoded();
+    QByteArray address = webPages::pageAddress(QStringLiteral("torv-refer-a-friend")).toEncoded();
     const std::pair<const char *, QString> fields[] = {
         {"&taf1=", referral.name},       {"&taf2=", referral.email},      {"&taf3=", referral.message},
-        {"&taf4=", referral.friendName}, {"&taf5=", referral.friendEmail}, {"&taf6=", modHelp::productFolderAddress},
+        {"&taf4=", referral.friendName}, {"&taf5=", referral.friendEmail}, {"&taf6=", webPages::productFolderAddress},
     };
     for (const auto &[field, value] : fields)
         address += field + QUrl::toPercentEncoding(value);

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-namespace modHelp {
+namespace reminderRules {
 
 namespace {
 
@@ -90,4 +90,4 @@ std::optional<QString> installAfterQuestion(const QString &storedInstall)
     return QString::number(number < 0 ? -number : number);
 }
 
-} // namespace modHelp
+} // namespace reminderRules

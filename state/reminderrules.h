@@ -15,7 +15,7 @@
 
 #include <optional>
 
-namespace modHelp {
+namespace reminderRules {
 
 // Where the two values are kept, under their plain names.
 extern const QString reminderSection;
@@ -52,4 +52,4 @@ std::optional<QString> installAfterQuestion(const QString &storedInstall);
 
 extern const QString reminderQuestion;
 
-} // namespace modHelp
+} // namespace reminderRules

@@ -1,7 +1,7 @@
 #include "ui/helpmenu.h"
 
 #include "ui/formstyle.h"
-#include "ui/modhelp.h"
+#include "ui/webbrowser.h"
 
 #include <QAction>
 #include <QMenu>
@@ -13,7 +13,7 @@ QAction *addPageLink(QWidget *menu, const Entry &entry, const QString &pageKey)
 {
     QAction *action = formStyle::named(new QAction(entry.text, menu), entry.name);
     menu->addAction(action);
-    QObject::connect(action, &QAction::triggered, action, [pageKey] { modHelp::OpenWebPage(pageKey); });
+    QObject::connect(action, &QAction::triggered, action, [pageKey] { webBrowser::OpenWebPage(pageKey); });
     return action;
 }
 

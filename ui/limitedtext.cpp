@@ -31,7 +31,7 @@ void tellTextCut(QWidget *box, bool &telling, const std::function<void()> &whenT
             telling = false;
             if (whenTold)
                 whenTold();
-            modHelp::showMessage(box->window(), QMessageBox::Critical, cutMessage);
+            messageBox::showMessage(box->window(), QMessageBox::Critical, cutMessage);
         },
         Qt::QueuedConnection);
 }

@@ -1,10 +1,10 @@
 #include "ui/messagebox.h"
 
-#include "state/webpages.h"
+#include "state/titles.h"
 
 #include <QRegularExpression>
 
-namespace modHelp {
+namespace messageBox {
 
 QString messageDisplayText(const QString &text)
 {
@@ -15,9 +15,9 @@ QString messageDisplayText(const QString &text)
 QMessageBox::StandardButton showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &text,
                                         QMessageBox::StandardButtons buttons)
 {
-    QMessageBox box(icon, programTitle, messageDisplayText(text), buttons, parent);
+    QMessageBox box(icon, titles::programTitle, messageDisplayText(text), buttons, parent);
     box.setTextFormat(Qt::PlainText);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
-} // namespace modHelp
+} // namespace messageBox

@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace modHelp {
+namespace messageBox {
 
 // Some messages join their two sentences with a lone carriage return; it is
 // shown as a line break.
@@ -15,4 +15,4 @@ QString messageDisplayText(const QString &text);
 QMessageBox::StandardButton showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &text,
                                         QMessageBox::StandardButtons buttons = QMessageBox::Ok);
 
-} // namespace modHelp
+} // namespace messageBox

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(items.size() == 7);
     const QString expected[] = {QStringLiteral("torv-refer-a-friend"), referral.name, referral.email,
                                 referral.message, referral.friendName, referral.friendEmail,
-                                modHelp::productFolderAddress};
+                                webPages::productFolderAddress};
     const char *const keys[] = {"page", "taf1", "taf2", "taf3", "taf4", "taf5", "taf6"};
     for (int i = 0; i < 7; ++i) {
         FUZZ_CHECK(items[i].first == QLatin1String(keys[i]));

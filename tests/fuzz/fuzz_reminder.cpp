@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <fuzzer/FuzzedDataProvider.h>
 
-using namespace modHelp;
+using namespace reminderRules;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -307,7 +307,7 @@ void TestMainWindows::startShowsTheEntryWindow()
     QVERIFY(lock.isLocked());
     QVERIFY(windows.entry() && windows.entry()->isVisible());
     QCOMPARE(m_watcher.takeTexts(), QStringList()); // a first run asks nothing
-    QCOMPARE(storedReminderValue(m_dir.filePath(QStringLiteral("first.ini")), modHelp::durationName),
+    QCOMPARE(storedReminderValue(m_dir.filePath(QStringLiteral("first.ini")), reminderRules::durationName),
              QStringLiteral("2026-12-13"));
 }
 
@@ -340,8 +340,8 @@ void TestMainWindows::secondCopyIsRefused()
 void TestMainWindows::dueQuestionComesFirst()
 {
     const QString path = m_dir.filePath(QStringLiteral("due.ini"));
-    QVERIFY(storeReminderValue(path, modHelp::durationName, QStringLiteral("2026-11-01")));
-    QVERIFY(storeReminderValue(path, modHelp::installName, QStringLiteral("1")));
+    QVERIFY(storeReminderValue(path, reminderRules::durationName, QStringLiteral("2026-11-01")));
+    QVERIFY(storeReminderValue(path, reminderRules::installName, QStringLiteral("1")));
     modBiorhythm::SharedState state;
     MainWindows windows(state);
     InstanceLock lock({lockFolder(QStringLiteral("due"))});

@@ -10,7 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace modHelp;
+using namespace reminderRules;
+using updateReminder::RunUpdateReminder;
 
 
 namespace {

@@ -3,7 +3,7 @@
 #include "files/settingsfile.h"
 #include "state/reminderrules.h"
 
-using namespace modHelp;
+using namespace reminderRules;
 
 QString storedReminderValue(const QString &file, const QString &name)
 {

@@ -2,13 +2,13 @@
 #include "support/modalwatcher.h"
 #include "support/urlcatcher.h"
 #include "ui/messagebox.h"
-#include "ui/modhelp.h"
+#include "ui/webbrowser.h"
 
 #include <QDesktopServices>
 #include <QTest>
 
 
-class TestModHelp : public QObject
+class TestPagesAndMessages : public QObject
 {
     Q_OBJECT
 
@@ -24,12 +24,12 @@ private:
     UrlCatcher m_catcher;
 };
 
-void TestModHelp::init()
+void TestPagesAndMessages::init()
 {
     m_catcher.urls.clear();
 }
 
-void TestModHelp::pageAddresses_data()
+void TestPagesAndMessages::pageAddresses_data()
 {
     QTest::addColumn<QString>("pageKey");
     for (const char *key : {"home-page", "help-web-page", "download-web-page", "donate", "co-brand",
@@ -37,22 +37,22 @@ void TestModHelp::pageAddresses_data()
         QTest::newRow(key) << QString::fromLatin1(key);
 }
 
-void TestModHelp::pageAddresses()
+void TestPagesAndMessages::pageAddresses()
 {
     QFETCH(QString, pageKey);
-    QVERIFY(modHelp::productFolderAddress.startsWith(QStringLiteral("https://")));
-    QVERIFY(modHelp::productFolderAddress.endsWith(QLatin1Char('/')));
-    const QString expected = modHelp::productFolderAddress + QStringLiteral("ssd.php?page=") + pageKey;
+    QVERIFY(webPages::productFolderAddress.startsWith(QStringLiteral("https://")));
+    QVERIFY(webPages::productFolderAddress.endsWith(QLatin1Char('/')));
+    const QString expected = webPages::productFolderAddress + QStringLiteral("ssd.php?page=") + pageKey;
 
-    QCOMPARE(modHelp::pageAddress(pageKey).toString(), expected);
+    QCOMPARE(webPages::pageAddress(pageKey).toString(), expected);
 
-    modHelp::OpenWebPage(pageKey);
+    webBrowser::OpenWebPage(pageKey);
     QCOMPARE(m_catcher.urls.size(), 1);
     QCOMPARE(m_catcher.urls.constFirst().toString(), expected);
     QCOMPARE(m_catcher.urls.constFirst().query(), QStringLiteral("page=") + pageKey);
 }
 
-void TestModHelp::messageLines_data()
+void TestPagesAndMessages::messageLines_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
@@ -62,18 +62,18 @@ void TestModHelp::messageLines_data()
     QTest::newRow("trailing carriage return") << QStringLiteral("One\r") << QStringLiteral("One\n");
 }
 
-void TestModHelp::messageLines()
+void TestPagesAndMessages::messageLines()
 {
     QFETCH(QString, text);
     QFETCH(QString, shown);
-    QCOMPARE(modHelp::messageDisplayText(text), shown);
+    QCOMPARE(messageBox::messageDisplayText(text), shown);
 }
 
-void TestModHelp::messagesCarryTheProgramTitle()
+void TestPagesAndMessages::messagesCarryTheProgramTitle()
 {
     ModalWatcher watcher;
     watcher.answer = QMessageBox::No;
-    const auto answer = modHelp::showMessage(nullptr, QMessageBox::Information, QStringLiteral("Ask\rAgain?"),
+    const auto answer = messageBox::showMessage(nullptr, QMessageBox::Information, QStringLiteral("Ask\rAgain?"),
                                              QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(answer, QMessageBox::No);
     QCOMPARE(watcher.messages.size(), 1);
@@ -84,5 +84,5 @@ void TestModHelp::messagesCarryTheProgramTitle()
     QCOMPARE(message.buttons, QMessageBox::Yes | QMessageBox::No);
 }
 
-QTEST_MAIN(TestModHelp)
-#include "tst_modhelp.moc"
+QTEST_MAIN(TestPagesAndMessages)
+#include "tst_pagesandmessages.moc"

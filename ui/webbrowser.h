@@ -3,9 +3,9 @@
 
 #include <QString>
 
-namespace modHelp {
+namespace webBrowser {
 
 // Opens the page in the user's browser; whether that works is not looked at.
 void OpenWebPage(const QString &pageKey);
 
-} // namespace modHelp
+} // namespace webBrowser
