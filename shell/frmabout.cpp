@@ -6,6 +6,7 @@
 #include "ui/clicklabel.h"
 #include "ui/formstyle.h"
 #include "ui/look.h"
+#include "ui/twips.h"
 #include "ui/webbrowser.h"
 #include "ui/windowchrome.h"
 
@@ -44,16 +45,16 @@ frmAbout::frmAbout(QWidget *parent)
     setWindowTitle(titles::windowCaption);
     setWindowIcon(programIcon());
     setFont(verdana(8.25));
-    setFixedSize(469, 227);
+    setFixedSize(twipsToPixels(7035), twipsToPixels(3405));
 
-    picIcon->setGeometry(8, 10, 32, 32);
+    picIcon->setGeometry(twipsRect(120, 150, 480, 480));
     picIcon->setAccessibleName(QStringLiteral("Program icon"));
     picIcon->setPixmap(programIcon().pixmap(32, 32));
 
     Label2->setTextFormat(Qt::PlainText);
     Label2->setFont(verdana(14.25, true));
     setForeground(Label2, look::aboutBlue);
-    Label2->move(48, 19);
+    Label2->move(twipsToPixels(720), twipsToPixels(285));
     setAutoSizeCaption(Label2, titles::windowCaption);
 
     placeWrapped(Label1,
@@ -61,30 +62,30 @@ frmAbout::frmAbout(QWidget *parent)
                                 "two people. Each person's biorhythm consists of the physical, emotional and "
                                 "intellectual cycles. Knowing the cycles for yourself and your partner can help "
                                 "you understand your partner better and lead a better life."),
-                 QRect(8, 50, 459, 65));
+                 twipsRect(120, 750, 6885, 975));
 
     // The address is shown without its scheme; the link opens the home page.
     const QString site = QUrl(webPages::productFolderAddress).host();
-    styleLink(lblHomePage, QStringLiteral("Click here to visit ") + site, QPoint(197, 115),
-              QStringLiteral("home-page"));
+    styleLink(lblHomePage, QStringLiteral("Click here to visit ") + site,
+              QPoint(twipsToPixels(2955), twipsToPixels(1725)), QStringLiteral("home-page"));
 
     placeWrapped(Label3,
                  QStringLiteral("Home Business Opportunity. Start your own Internet business and make money "
                                 "online. Get this software fully branded for your website."),
-                 QRect(8, 136, 459, 29));
+                 twipsRect(120, 2040, 6885, 435));
     Label3->setFont(verdana(8.25, true));
     setForeground(Label3, look::aboutBlue);
-    placeWrapped(Label3, Label3->text(), QRect(8, 136, 459, 29));
+    placeWrapped(Label3, Label3->text(), twipsRect(120, 2040, 6885, 435));
 
-    styleLink(lblCobrand, QStringLiteral("Click here for more details."), QPoint(310, 165),
-              QStringLiteral("fully-branded"));
+    styleLink(lblCobrand, QStringLiteral("Click here for more details."),
+              QPoint(twipsToPixels(4650), twipsToPixels(2475)), QStringLiteral("fully-branded"));
 
     Line2->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    Line2->setGeometry(-1, 191, 473, 2);
+    Line2->setGeometry(twipsRect(-15, 2865, 7095, 30));
     Line2->setAccessibleName(QStringLiteral("Separator"));
 
     cmdOK->setText(QStringLiteral("OK"));
-    cmdOK->setGeometry(383, 200, 84, 23);
+    cmdOK->setGeometry(twipsRect(5745, 3000, 1260, 345));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
