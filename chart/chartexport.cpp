@@ -73,6 +73,9 @@ private:
     qreal m_y;
 };
 
+// The window's grid controls, painted: the same places (chartGrid::gridPlaces)
+// as frmBio::PositionGrid gives its lines and labels, drawn in sheet units so
+// that every output draws them at its own resolution.
 void paintGrid(QPainter &painter, const ChartSheet &sheet, const chartGrid::CanvasScale &scale)
 {
     const CanvasMap map(scale);

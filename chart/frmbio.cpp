@@ -287,6 +287,11 @@ void frmBio::showTargetDate()
     lblDate->move(chartGrid::centredOver(canvas.left(), canvas.width(), lblDate->width()), lblDate->y());
 }
 
+// The grid is drawn twice over, from the same places (chartGrid::gridPlaces):
+// here by the window's line and label controls, which the design names and
+// a test or screen reader finds, laid in whole pixels of the screen; and on
+// the page that is copied, saved and printed (chartExport::paintSheet),
+// painted at any resolution. Only the drawing differs.
 void frmBio::PositionGrid()
 {
     const chartGrid::CanvasScale scale = picBiorhythm->scale();
