@@ -19,6 +19,8 @@
 
 #include <png.h>
 
+#include <new>
+
 namespace chartExport {
 
 namespace {
@@ -200,16 +202,19 @@ void paintLegend(QPainter &painter, const ChartSheet &sheet)
     }
 }
 
-// A PNG file of an opaque picture, written by libpng rather than by Qt's
-// image writer, which spends most of its time choosing a filter for each
-// row: rows go in unfiltered, deflated at zlib's fastest level, which on a
-// page of large white areas packs nearly as small in a fraction of the time.
-// `scale` pixels to the device-independent pixel go in as the resolution.
-
+// libpng's output, gathered; a failure to grow goes back through libpng's
+// own error path, not as an exception through its C code.
 void appendToPng(png_structp png, png_bytep data, size_t length)
 {
-    static_cast<QByteArray *>(png_get_io_ptr(png))->append(reinterpret_cast<const char *>(data),
-                                                             static_cast<qsizetype>(length));
+    bool grown = true;
+    try {
+        static_cast<QByteArray *>(png_get_io_ptr(png))->append(reinterpret_cast<const char *>(data),
+                                                                 static_cast<qsizetype>(length));
+    } catch (const std::bad_alloc &) {
+        grown = false;
+    }
+    if (!grown)
+        png_error(png, "out of memory");
 }
 
 void flushPng(png_structp) {}
@@ -239,6 +244,11 @@ bool writePng(png_structp png, png_infop info, const QImage &image, png_uint_32 
     return true;
 }
 
+// A PNG file of an opaque picture, written by libpng rather than by Qt's
+// image writer, which spends most of its time choosing a filter for each
+// row: rows go in unfiltered, deflated at zlib's fastest level, which on a
+// page of large white areas packs nearly as small in a fraction of the time.
+// `scale` pixels to the device-independent pixel go in as the resolution.
 QByteArray pngOf(const QImage &picture, qreal scale)
 {
     const QImage image = picture.convertToFormat(QImage::Format_RGB32);

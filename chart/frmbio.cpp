@@ -27,7 +27,6 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -291,7 +290,8 @@ void frmBio::showTargetDate()
 // here by the window's line and label controls, which the design names and
 // a test or screen reader finds, laid in whole pixels of the screen; and on
 // the page that is copied, saved and printed (chartExport::paintSheet),
-// painted at any resolution. Only the drawing differs.
+// painted at any resolution. Only the drawing differs, and the day lines'
+// grey: the window takes the system's, the page a fixed one.
 void frmBio::PositionGrid()
 {
     const chartGrid::CanvasScale scale = picBiorhythm->scale();
@@ -469,7 +469,7 @@ void frmBio::saveChart()
 void frmBio::printChart()
 {
     if (ChartSharing *share = sharing())
-        share->print(this, [window = QPointer<frmBio>(this)] { return window ? window->sheet() : ChartSheet(); });
+        share->print(this, [this] { return sheet(); }); // asked only while the window is there
 }
 
 void frmBio::clearPersons()

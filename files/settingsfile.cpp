@@ -71,7 +71,10 @@ bool storableName(const QByteArray &name)
 
 bool storableValue(const QByteArray &value)
 {
-    return !hasLineBreak(value) && !hasOuterBlanks(value) && !value.startsWith('"') && !value.contains(';');
+    // QSettings would read a quote as the start of a quoted text, a backslash
+    // as an escape.
+    return !hasLineBreak(value) && !hasOuterBlanks(value) && !value.contains('"') && !value.contains('\\')
+        && !value.contains(';');
 }
 
 // Windows editors begin a UTF-8 text with one; QSettings passes over it.

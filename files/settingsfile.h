@@ -33,7 +33,7 @@ public:
     // the section's last part (and the section at the end of the text).
     // False, and nothing changed, for a name or value that would not read
     // back as itself: an empty name, a line break, "=" or brackets in a name,
-    // blanks at either end, a ";", or a value in double quotes.
+    // blanks at either end, a ";", or a double quote or backslash in a value.
     bool setValue(const QString &section, const QString &key, const QString &value);
 
     // The text as it was read, with the changes made since.

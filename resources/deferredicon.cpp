@@ -20,16 +20,23 @@ QSize DeferredIconEngine::actualSize(const QSize &size, QIcon::Mode mode, QIcon:
     return made().actualSize(size, mode, state);
 }
 
-// An engine's sizes are in device pixels: the made icon is asked at a ratio
-// of 1, or it would scale them once more.
+// Sizes given to pixmap() are in device pixels: the made icon is asked at a
+// ratio of 1, or it would scale them once more.
 QPixmap DeferredIconEngine::pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state)
 {
     return made().pixmap(size, 1.0, mode, state);
 }
 
-QPixmap DeferredIconEngine::scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal)
+// Up to Qt 6.7 QIcon hands scaledPixmap() the size in device pixels; from
+// 6.8 on, in logical pixels with the scale beside it.
+QPixmap DeferredIconEngine::scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    return made().pixmap(size, scale, mode, state);
+#else
+    Q_UNUSED(scale);
     return made().pixmap(size, 1.0, mode, state);
+#endif
 }
 
 void DeferredIconEngine::paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state)

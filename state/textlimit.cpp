@@ -11,8 +11,10 @@ qsizetype graphemeStart(const QString &text, qsizetype position)
     if (position >= text.size())
         return text.size();
     // Whether a grapheme ends at a place depends on everything before it (a
-    // run of flag letters) and on the character after it, at most two units.
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text.left(position + 2));
+    // run of flag letters) and, in Qt, on what follows too: it tailors the
+    // breaks of some scripts, which a run of text takes from far after the
+    // place. So the whole text is looked at (a million characters in 8 ms).
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
     graphemes.setPosition(position);
     if (graphemes.isAtBoundary())
         return position;

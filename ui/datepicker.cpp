@@ -229,10 +229,25 @@ void DatePicker::paintEvent(QPaintEvent *event)
 void DatePicker::changeEvent(QEvent *event)
 {
     // An inactive window's colours may be paler.
-    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange
-        || event->type() == QEvent::ActivationChange)
+    switch (event->type()) {
+    case QEvent::StyleChange:
+    case QEvent::PaletteChange:
+    case QEvent::FontChange:
+    case QEvent::EnabledChange:
+    case QEvent::ActivationChange:
         m_arrow = Arrow::Unknown;
+        break;
+    default:
+        break;
+    }
     QDateEdit::changeEvent(event);
+}
+
+// A style may draw the arrow at one height and not at another.
+void DatePicker::resizeEvent(QResizeEvent *event)
+{
+    m_arrow = Arrow::Unknown;
+    QDateEdit::resizeEvent(event);
 }
 
 void DatePicker::makeRoomForDates()

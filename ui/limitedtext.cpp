@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QTextCursor>
 
@@ -50,51 +51,96 @@ LimitedLineEdit::LimitedLineEdit(QWidget *parent)
     connect(this, &QLineEdit::textEdited, this, &LimitedLineEdit::mendCut);
 }
 
-void LimitedLineEdit::receive(const QString &text, bool pasted, const std::function<void()> &take)
+void LimitedLineEdit::receive(const QString &text, qsizetype replaced, bool pasted,
+                              const std::function<void()> &take)
 {
-    m_incoming = Incoming{text, textLimit::maxLength - this->text().size() + selectedText().size(), pasted};
+    m_incoming = Incoming{text, textLimit::maxLength - this->text().size() + replaced, pasted};
     take();
     m_incoming.reset();
 }
 
-void LimitedLineEdit::keyPressEvent(QKeyEvent *event)
+void LimitedLineEdit::pasteFrom(QClipboard::Mode mode)
 {
-    const bool paste = event->matches(QKeySequence::Paste);
-    receive(paste ? QGuiApplication::clipboard()->text() : event->text(), paste,
-            [&] { QLineEdit::keyPressEvent(event); });
+    receive(QGuiApplication::clipboard()->text(mode), selectedText().size(), true, [this, mode] {
+        if (mode == QClipboard::Selection) {
+            // What Qt's own Ctrl+Shift+Insert does on X11.
+            const QString text = QGuiApplication::clipboard()->text(mode);
+            if (!text.isEmpty())
+                insert(text);
+        } else {
+            paste();
+        }
+    });
 }
 
-// A middle click pastes the X11 selection.
+void LimitedLineEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+        // On X11 Ctrl+Shift+Insert pastes the selection, as in Qt's own box.
+        const bool selection = QGuiApplication::platformName() == QLatin1String("xcb")
+            && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) && event->key() == Qt::Key_Insert;
+        pasteFrom(selection ? QClipboard::Selection : QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
+    receive(event->text(), selectedText().size(), false, [&] { QLineEdit::keyPressEvent(event); });
+}
+
+// A middle click pastes the X11 selection where it is clicked, leaving any
+// selection in the box as it is.
 void LimitedLineEdit::mouseReleaseEvent(QMouseEvent *event)
 {
     const bool paste = event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection();
-    receive(paste ? QGuiApplication::clipboard()->text(QClipboard::Selection) : QString(), paste,
+    receive(paste ? QGuiApplication::clipboard()->text(QClipboard::Selection) : QString(), 0, paste,
             [&] { QLineEdit::mouseReleaseEvent(event); });
 }
 
-// The menu's Paste.
+// The menu shows after this returns: its Paste is the box's own.
 void LimitedLineEdit::contextMenuEvent(QContextMenuEvent *event)
 {
-    receive(QGuiApplication::clipboard()->text(), true, [&] { QLineEdit::contextMenuEvent(event); });
+    QMenu *menu = createStandardContextMenu();
+    if (!menu)
+        return;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The entry is known by its text (Qt 6.4 gives the menu's entries no names).
+    const QString pasteText = QLineEdit::tr("&Paste");
+    for (QAction *entry : menu->actions()) {
+        if (entry->text().section(QLatin1Char('\t'), 0, 0) != pasteText)
+            continue;
+        disconnect(entry, &QAction::triggered, nullptr, nullptr);
+        connect(entry, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
+    }
+    menu->popup(event->globalPos());
 }
 
+// A drop lands where it is dropped, leaving any selection as it is.
 void LimitedLineEdit::dropEvent(QDropEvent *event)
 {
-    receive(event->mimeData() ? event->mimeData()->text() : QString(), false, [&] { QLineEdit::dropEvent(event); });
+    receive(event->mimeData() ? event->mimeData()->text() : QString(), 0, false,
+            [&] { QLineEdit::dropEvent(event); });
 }
 
 void LimitedLineEdit::inputMethodEvent(QInputMethodEvent *event)
 {
-    receive(event->commitString(), false, [&] { QLineEdit::inputMethodEvent(event); });
+    receive(event->commitString(), selectedText().size() + event->replacementLength(), false,
+            [&] { QLineEdit::inputMethodEvent(event); });
 }
 
 // Qt kept as much of the incoming text as there was room for; where that
-// ends inside a grapheme, the box keeps the graphemes that fit whole.
+// ends inside a grapheme, the box keeps the graphemes that fit whole. Text
+// from elsewhere (set by the program) that Qt cut may end in half a
+// character at the most: that half goes.
 void LimitedLineEdit::mendCut()
 {
-    if (!m_cut || !m_incoming)
+    if (!m_cut)
         return;
     m_cut = false;
+    if (!m_incoming) {
+        const int end = cursorPosition();
+        if (end > 0 && text().at(end - 1).isHighSurrogate())
+            backspace();
+        return;
+    }
     const Incoming incoming = *std::exchange(m_incoming, std::nullopt);
     const qsizetype kept = std::min(incoming.text.size(), incoming.room);
     const QString whole = textLimit::fittingStart(incoming.text, incoming.room);
@@ -133,8 +179,9 @@ void LimitedPlainTextEdit::insertFromMimeData(const QMimeData *source)
     const QTextCursor cursor = textCursor();
     const qsizetype room = textLimit::maxLength - length() + (cursor.selectionEnd() - cursor.selectionStart());
     if (text.size() <= room) {
+        const int insertedAt = cursor.selectionStart();
         QPlainTextEdit::insertFromMimeData(source);
-        leaveOutExcess();
+        leaveOutExcess(insertedAt);
         return;
     }
     QMimeData fitting;
@@ -145,19 +192,23 @@ void LimitedPlainTextEdit::insertFromMimeData(const QMimeData *source)
 
 void LimitedPlainTextEdit::keyPressEvent(QKeyEvent *event)
 {
+    const int insertedAt = textCursor().selectionStart();
     QPlainTextEdit::keyPressEvent(event);
-    leaveOutExcess();
+    leaveOutExcess(insertedAt);
 }
 
 void LimitedPlainTextEdit::inputMethodEvent(QInputMethodEvent *event)
 {
+    const int insertedAt = textCursor().selectionStart() + qMin(0, event->replacementStart());
     QPlainTextEdit::inputMethodEvent(event);
-    leaveOutExcess();
+    leaveOutExcess(insertedAt);
 }
 
 // Typed text lands before the cursor; what goes beyond the limit is taken
-// back from there.
-void LimitedPlainTextEdit::leaveOutExcess()
+// back from there, from the start of the grapheme it would cut, but never
+// from before `insertedAt`: an accent typed after a letter goes alone, the
+// letter stays.
+void LimitedPlainTextEdit::leaveOutExcess(int insertedAt)
 {
     const qsizetype excess = length() - textLimit::maxLength;
     if (excess <= 0)
@@ -165,7 +216,8 @@ void LimitedPlainTextEdit::leaveOutExcess()
     QTextCursor cursor = textCursor();
     cursor.clearSelection();
     const qsizetype end = qMax(cursor.position(), int(excess));
-    cursor.setPosition(int(textLimit::graphemeStart(toPlainText(), end - excess)));
+    const qsizetype start = textLimit::graphemeStart(toPlainText(), end - excess);
+    cursor.setPosition(int(qBound<qsizetype>(qMin<qsizetype>(insertedAt, end - excess), start, end - excess)));
     cursor.setPosition(int(end), QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
     tellTextCut(this, m_telling);

@@ -5,6 +5,7 @@
 // with its accents, a flag, an emoji sequence), and the box says so once, in
 // a message box of the window it is in.
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -34,7 +35,9 @@ private:
         qsizetype room;  // what the box had room for
         bool pasted;     // Qt's paste, one step of its own to undo
     };
-    void receive(const QString &text, bool pasted, const std::function<void()> &take);
+    // `replaced`: how much of the box's text the insertion takes the place of.
+    void receive(const QString &text, qsizetype replaced, bool pasted, const std::function<void()> &take);
+    void pasteFrom(QClipboard::Mode mode);
     void mendCut();
 
     std::optional<Incoming> m_incoming;
@@ -56,7 +59,7 @@ protected:
 
 private:
     qsizetype length() const;
-    void leaveOutExcess();
+    void leaveOutExcess(int insertedAt);
 
     bool m_telling = false;
 };

@@ -460,6 +460,8 @@ void TestOwnFiles::iniRefusesWhatWouldNotReadBack_data()
     QTest::newRow("blank around value") << "Settings" << "K" << " V";
     QTest::newRow("quoted value") << "Settings" << "K" << "\"V\"";
     QTest::newRow("comment in value") << "Settings" << "K" << "V ; note";
+    QTest::newRow("quote inside value") << "Settings" << "K" << "a\"b";
+    QTest::newRow("backslash in value") << "Settings" << "K" << "a\\b";
     QTest::newRow("comment in key") << "Settings" << "K;note" << "V";
     QTest::newRow("bracket in section") << "Set]tings" << "K" << "V";
     QTest::newRow("empty section") << "" << "K" << "V";

@@ -8,7 +8,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
@@ -90,6 +92,7 @@ private slots:
     void fromAnInputMethod();
     void undoAfterACut_data();
     void undoAfterACut();
+    void pastedFromTheMenu();
     void pastedFromAnotherProgram_data();
     void pastedFromAnotherProgram();
 
@@ -147,6 +150,8 @@ void TestLimitedText::typed_data()
             << multiLine << almostFull << "yz" << almostFull + "y" << true;
         QTest::addRow("%s: a letter with its accent, room for the letter", box)
             << multiLine << almostFull << "e\u0301" << almostFull << true;
+        QTest::addRow("%s: an accent for the last letter of a full box", box)
+            << multiLine << almostFull + "e" << "\u0301" << almostFull + "e" << true;
     });
     QTest::addRow("multi-line: a line break too many")
         << true << QString(limit, QLatin1Char('a')) << "\r" << QString(limit, QLatin1Char('a')) << true;
@@ -296,6 +301,31 @@ void TestLimitedText::undoAfterACut()
     QTest::keyClick(window.box(), Qt::Key_Z, Qt::ControlModifier);
 
     QCOMPARE(window.text(), QStringLiteral("Ann,"));
+}
+
+// The context menu's Paste cuts between graphemes too, though the menu
+// shows after the box has handed it out.
+void TestLimitedText::pastedFromTheMenu()
+{
+    BoxWindow window(false);
+    const QString before(limit - 6, QLatin1Char('a'));
+    window.setText(before);
+    const QString flags = QStringLiteral("\U0001F1EB\U0001F1F7\U0001F1E9\U0001F1EA");
+    QApplication::clipboard()->setText(flags);
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5), window.line->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(window.line, &request);
+    QMenu *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    const QList<QAction *> actions = menu->actions();
+    const auto paste = std::find_if(actions.begin(), actions.end(), [](QAction *action) {
+        return action->text().startsWith(QLatin1String("&Paste"));
+    });
+    QVERIFY(paste != actions.end());
+    menu->close();
+    (*paste)->trigger();
+
+    QCOMPARE(window.text(), before + flags.left(4));
+    expectOneMessage();
 }
 
 void TestLimitedText::pastedFromAnotherProgram_data()
