@@ -5,10 +5,10 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPointer>
 #include <QStyleOptionFocusRect>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {

@@ -359,17 +359,21 @@ void TestAppearance::marksStandOut()
     QWidget *canvas = chart.findChild<QWidget *>(QStringLiteral("picBiorhythm"));
     const QImage picture = drawn(canvas);
     for (const QString &name : {QStringLiteral("lnVertNext(0)"), QStringLiteral("lnVertPre(12)")}) {
-        // The line's pixel in a row, wherever the scale's rounding put it.
-        const QWidget *line = canvas->findChild<QWidget *>(name);
+        // The line's colour is drawn at its place (wherever the scale's
+        // rounding put it) in rows a curve may cross or not.
+        const auto *line = canvas->findChild<GridLine *>(name);
+        const QRgb colour = line->color().rgb();
         const qreal ratio = picture.devicePixelRatio();
-        QColor shown = Qt::white;
-        for (int x = qFloor((line->x() - 1) * ratio); x <= qCeil((line->x() + 2) * ratio); ++x) {
-            const QColor pixel = picture.pixelColor(x, qFloor(canvas->height() / 5 * ratio));
-            if (look::contrastRatio(pixel, Qt::white) > look::contrastRatio(shown, Qt::white))
-                shown = pixel;
+        bool drawn = false;
+        for (int row = 1; row <= 4; ++row) {
+            const int y = qFloor(canvas->height() * row / 5.0 * ratio);
+            for (int x = qFloor((line->x() - 1) * ratio); x <= qCeil((line->x() + 2) * ratio); ++x)
+                drawn = drawn || picture.pixel(x, y) == colour;
         }
-        QVERIFY2(look::contrastRatio(shown, Qt::white) >= 3.0 && look::contrastRatio(shown, Qt::black) >= 3.0,
-                 qPrintable(name + QLatin1Char(' ') + shown.name()));
+        QVERIFY2(drawn, qPrintable(name));
+        QVERIFY2(look::contrastRatio(line->color(), Qt::white) >= 3.0
+                     && look::contrastRatio(line->color(), Qt::black) >= 3.0,
+                 qPrintable(name + QLatin1Char(' ') + line->color().name()));
     }
     checkFocusMarks(&chart);
     chart.close();
