@@ -40,15 +40,23 @@ QImage decodedIcon(int size)
     return image;
 }
 
+QList<int> windowIconSizes()
+{
+    QList<int> sizes;
+    for (const int size : renderedSizes) {
+        if (size <= largestWindowIcon)
+            sizes << size;
+    }
+    return sizes;
+}
+
 // Each picture is read once, whichever window asks first.
 QIcon decodedProgramIcon()
 {
     static const QList<QImage> images = [] {
         QList<QImage> decoded;
-        for (const int size : renderedSizes) {
-            if (size <= largestWindowIcon)
-                decoded << decodedIcon(size);
-        }
+        for (const int size : windowIconSizes())
+            decoded << decodedIcon(size);
         return decoded;
     }();
     QIcon icon;
@@ -64,9 +72,7 @@ QIcon decodedProgramIcon()
 QIcon programIcon()
 {
     QList<QSize> sizes;
-    for (const int size : renderedSizes) {
-        if (size <= largestWindowIcon)
-            sizes << QSize(size, size);
-    }
+    for (const int size : windowIconSizes())
+        sizes << QSize(size, size);
     return QIcon(new DeferredIconEngine(decodedProgramIcon, sizes));
 }

@@ -20,7 +20,6 @@
 #include "ui/programstyle.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
@@ -49,43 +48,19 @@ QColor pixelAt(const QImage &picture, const QPoint &logical)
 
 } // namespace
 
-// The contrast ratio of the darkest pixel of a picture against white, as
-// WCAG measures it: 21 for black, 1 for white.
-double contrastWithWhite(const QImage &picture)
-{
-    double most = 1.0;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x)
-            most = std::max(most, look::contrastRatio(Qt::white, picture.pixelColor(x, y)));
-    }
-    return most;
-}
-
 // The contrast of a button's text with its face, in the pixels of the button
 // as drawn: within the box its text takes, the face is the colour most of the
 // box shows and the text the pixel that stands out from it the most.
 double buttonTextContrast(QPushButton *button)
 {
     const QImage picture = button->grab().toImage();
-    const qreal ratio = picture.devicePixelRatio();
     QStyleOptionButton option;
     option.initFrom(button);
     const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
     const QRect textBox = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
                                               button->fontMetrics().size(Qt::TextShowMnemonic, button->text()),
                                               contents);
-    const QImage text = picture.copy(QRect((QPointF(textBox.topLeft()) * ratio).toPoint(),
-                                           (QSizeF(textBox.size()) * ratio).toSize()));
-    QHash<QRgb, int> shown;
-    for (int y = 0; y < text.height(); ++y) {
-        for (int x = 0; x < text.width(); ++x)
-            ++shown[text.pixel(x, y)];
-    }
-    const QRgb face = std::max_element(shown.cbegin(), shown.cend()).key();
-    double most = 1.0;
-    for (auto pixel = shown.cbegin(); pixel != shown.cend(); ++pixel)
-        most = std::max(most, look::contrastRatio(QColor(face), QColor(pixel.key())));
-    return most;
+    return strongestContrast(picture, textBox, commonestColour(picture, textBox));
 }
 
 class TestAppearance : public QObject
@@ -477,9 +452,8 @@ void TestAppearance::checkDesignedColours()
     for (QLabel *label : canvas->findChildren<QLabel *>()) {
         if (!label->isVisible() || label->text().isEmpty())
             continue;
-        const qreal ratio = chartPicture.devicePixelRatio();
-        const QRect box(label->mapTo(chart.centralWidget(), QPoint()) * ratio, label->size() * ratio);
-        QVERIFY2(contrastWithWhite(chartPicture.copy(box)) >= 4.5, qPrintable(label->objectName()));
+        const QRect box(label->mapTo(chart.centralWidget(), QPoint()), label->size());
+        QVERIFY2(strongestContrast(chartPicture, box, Qt::white) >= 4.5, qPrintable(label->objectName()));
         ++readable;
     }
     QVERIFY(readable >= 28 + 3); // the day numbers, "100%", "0%" and "-100%"

@@ -31,6 +31,17 @@ QColor commonestColour(const QImage &picture, const QRect &box)
     return QColor(std::max_element(shown.cbegin(), shown.cend()).key());
 }
 
+double strongestContrast(const QImage &picture, const QRect &box, const QColor &behind)
+{
+    const QRect area = devicePixels(picture, box);
+    double most = 1.0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            most = std::max(most, look::contrastRatio(picture.pixelColor(x, y), behind));
+    }
+    return most;
+}
+
 int pixelsStandingOut(const QImage &picture, const QRect &box, const QColor &behind, double ratio)
 {
     const QRect area = devicePixels(picture, box);

@@ -11,6 +11,9 @@ class QWidget;
 // The colour most of `box` (in logical pixels of `picture`) shows.
 QColor commonestColour(const QImage &picture, const QRect &box);
 
+// The contrast of the pixel of `box` that stands out most from `behind`.
+double strongestContrast(const QImage &picture, const QRect &box, const QColor &behind);
+
 // How many device pixels of `box` stand at least `ratio` from `behind`.
 int pixelsStandingOut(const QImage &picture, const QRect &box, const QColor &behind, double ratio = 3.0);
 
