@@ -60,7 +60,7 @@ public:
         window = std::make_unique<frmBio>(state);
         window->setCompatibilityCaptions(QStringList(captions.begin(), captions.end()));
         window->show();
-        QApplication::setActiveWindow(window.get());
+        setActiveWindowForTest(window.get());
         if (!QTest::qWaitForWindowExposed(window.get()))
             qWarning("the chart window was not exposed");
     }

@@ -25,10 +25,14 @@ TITLE = "Vorel Biorhythm Compatibility v1.20"
 MESSAGE_TITLE = "Vorel Biorhythm Compatibility"
 
 # What a screen reader announces for a control that takes the focus or acts.
+# Roles are compared as AT-SPI's constants: their names change between
+# releases (a push button is "button" from at-spi2-core 2.52 on).
 ANNOUNCED_ROLES = {
-    "push button", "text", "spin button", "radio button", "check box", "link",
-    "menu item", "menu", "combo box", "page tab", "list", "list item", "table",
-    "table cell", "scroll bar", "slider", "paragraph", "entry", "password text", "chart",
+    pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TEXT, pyatspi.ROLE_SPIN_BUTTON, pyatspi.ROLE_RADIO_BUTTON,
+    pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_LINK, pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_MENU,
+    pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_PAGE_TAB, pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_ITEM,
+    pyatspi.ROLE_TABLE, pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_SCROLL_BAR, pyatspi.ROLE_SLIDER,
+    pyatspi.ROLE_PARAGRAPH, pyatspi.ROLE_ENTRY, pyatspi.ROLE_PASSWORD_TEXT, pyatspi.ROLE_CHART,
 }
 
 failures = []
@@ -81,8 +85,8 @@ def find(window, role, name):
     # A menu's entries are there to act on while the menu is closed.
     for node in descendants(window):
         try:
-            if node.getRoleName() == role and node.name == name and (
-                    role == "menu item" or state(node, pyatspi.STATE_SHOWING)):
+            if node.getRole() == role and node.name == name and (
+                    role == pyatspi.ROLE_MENU_ITEM or state(node, pyatspi.STATE_SHOWING)):
                 return node
         except GLib.GError:
             continue
@@ -146,13 +150,14 @@ def check_tree(window, what):
     screen reader announces."""
     controls = 0
     for node in descendants(window):
-        role = node.getRoleName()
+        role = node.getRole()
         acts = any(name in ("Press", "press", "click", "Toggle") for name in action_names(node))
-        if not (state(node, pyatspi.STATE_FOCUSABLE) or acts) or role in ("menu bar", "popup menu"):
+        if not (state(node, pyatspi.STATE_FOCUSABLE) or acts) or role in (pyatspi.ROLE_MENU_BAR,
+                                                                           pyatspi.ROLE_POPUP_MENU):
             continue
         controls += 1
-        check(node.name.strip() != "", f"{what}: a {role} without a name")
-        check(role in ANNOUNCED_ROLES, f'{what}: "{node.name}" is announced as "{role}"')
+        check(node.name.strip() != "", f"{what}: a {node.getRoleName()} without a name")
+        check(role in ANNOUNCED_ROLES, f'{what}: "{node.name}" is announced as "{node.getRoleName()}"')
     check(controls > 0, f"{what}: no control found")
 
 
@@ -164,15 +169,15 @@ def check_focus_named(application, what):
 
 def read_message_and_close(application):
     box = wait_for(lambda: windows(application, MESSAGE_TITLE), "a message box")[0]
-    text = " ".join(node.name for node in descendants(box) if node.getRoleName() == "label" and node.name)
-    press(need(box, "push button", "OK"))
+    text = " ".join(node.name for node in descendants(box) if node.getRole() == pyatspi.ROLE_LABEL and node.name)
+    press(need(box, pyatspi.ROLE_PUSH_BUTTON, "OK"))
     wait_for(lambda: not windows(application, MESSAGE_TITLE), "the message box to close")
     return text
 
 
 def enter_person(application, entry, name, colour):
-    type_text(need(entry, "text", "Person's Name"), name)
-    press(need(entry, "radio button", "Male"))
+    type_text(need(entry, pyatspi.ROLE_TEXT, "Person's Name"), name)
+    press(need(entry, pyatspi.ROLE_RADIO_BUTTON, "Male"))
     press(wait_for(lambda: next((node for node in descendants(entry)
                                  if node.name.startswith("Color #") and state(node, pyatspi.STATE_SHOWING)), None),
                    "the colour swatch"))
@@ -180,14 +185,14 @@ def enter_person(application, entry, name, colour):
     # the colour is set through its red, green and blue boxes.
     chooser = wait_for(lambda: windows(application, "Select Color"), "the colour chooser")[0]
     for box, value in zip(("Red:", "Green:", "Blue:"), colour):
-        need(chooser, "spin button", box).queryValue().currentValue = value
-    press(need(chooser, "push button", "OK"))
+        need(chooser, pyatspi.ROLE_SPIN_BUTTON, box).queryValue().currentValue = value
+    press(need(chooser, pyatspi.ROLE_PUSH_BUTTON, "OK"))
     wait_for(lambda: not windows(application, "Select Color"), "the colour chooser to close")
-    press(need(entry, "push button", "Next"))
+    press(need(entry, pyatspi.ROLE_PUSH_BUTTON, "Next"))
 
 
 def canvas_description(chart):
-    return need(chart, "chart", "Biorhythm chart").description
+    return need(chart, pyatspi.ROLE_CHART, "Biorhythm chart").description
 
 
 def session(program):
@@ -206,11 +211,11 @@ def session(program):
         check_focus_named(application, "the entry window")
 
         # Help > About Software: the About window, read and closed.
-        press(need(entry, "menu item", "About Software"))
+        press(need(entry, pyatspi.ROLE_MENU_ITEM, "About Software"))
         about = wait_for(lambda: next((window for window in windows(application, TITLE)
-                                       if find(window, "push button", "OK")), None), "the About window")
+                                       if find(window, pyatspi.ROLE_PUSH_BUTTON, "OK")), None), "the About window")
         check_tree(about, "the About window")
-        press(need(about, "push button", "OK"))
+        press(need(about, pyatspi.ROLE_PUSH_BUTTON, "OK"))
         wait_for(lambda: len(windows(application, TITLE)) == 1, "the About window to close")
 
         # A second copy says that one is running.
@@ -224,42 +229,42 @@ def session(program):
         check(second.wait(timeout=10) == 0, "the second copy did not end with code 0")
 
         # Next with no name: the message says why.
-        press(need(entry, "push button", "Next"))
+        press(need(entry, pyatspi.ROLE_PUSH_BUTTON, "Next"))
         check(read_message_and_close(application) == "Name Cannot Be Blank", "the blank-name message")
 
         enter_person(application, entry, "Ann", (0xC0, 0x00, 0x00))
-        wait_for(lambda: find(entry, "label", "You are yet to enter the details for 1 Person(s)"),
+        wait_for(lambda: find(entry, pyatspi.ROLE_LABEL, "You are yet to enter the details for 1 Person(s)"),
                  "the count after the first person")
         enter_person(application, entry, "Bob", (0x00, 0x60, 0xC0))
-        view = need(entry, "push button", "View Result")
+        view = need(entry, pyatspi.ROLE_PUSH_BUTTON, "View Result")
         wait_for(lambda: state(view, pyatspi.STATE_ENABLED), "View Result to be enabled")
         press(view)
 
         chart = wait_for(lambda: next((window for window in windows(application, TITLE)
-                                       if find(window, "chart", "Biorhythm chart")), None), "the chart window")
+                                       if find(window, pyatspi.ROLE_CHART, "Biorhythm chart")), None), "the chart window")
         check_tree(chart, "the chart window")
         description = canvas_description(chart)
         check(description.startswith("Physical cycle around ") and "Ann in #C00000" in description
               and "Bob in #0060C0" in description, f"the physical view's description: {description}")
-        press(need(chart, "push button", "Emotional"))
+        press(need(chart, pyatspi.ROLE_PUSH_BUTTON, "Emotional"))
         wait_for(lambda: canvas_description(chart).startswith("Emotional cycle around"), "the emotional view")
-        press(need(chart, "push button", "Intellectual"))
+        press(need(chart, pyatspi.ROLE_PUSH_BUTTON, "Intellectual"))
         wait_for(lambda: canvas_description(chart).startswith("Intellectual cycle around"), "the intellectual view")
         before = canvas_description(chart)
-        press(need(chart, "push button", "Next day"))
+        press(need(chart, pyatspi.ROLE_PUSH_BUTTON, "Next day"))
         wait_for(lambda: canvas_description(chart) != before, "the next day in the description")
         check(canvas_description(chart).startswith("Intellectual cycle around"), "the view after a day forward")
         check_focus_named(application, "the chart window")
 
         # The chart's File > Exit; the exit window comes up with the focus on Exit.
-        press(need(chart, "menu item", "Exit"))
+        press(need(chart, pyatspi.ROLE_MENU_ITEM, "Exit"))
         exit_window = wait_for(lambda: next((window for window in windows(application, TITLE)
-                                             if find(window, "push button", "Refer A Friend Now")), None),
+                                             if find(window, pyatspi.ROLE_PUSH_BUTTON, "Refer A Friend Now")), None),
                                "the exit window")
         check_tree(exit_window, "the exit window")
         focus = check_focus_named(application, "the exit window")
         check(focus.name == "Exit", f'the exit window\'s focus is on "{focus.name}", not on Exit')
-        press(need(exit_window, "push button", "Exit"))
+        press(need(exit_window, pyatspi.ROLE_PUSH_BUTTON, "Exit"))
         check(process.wait(timeout=10) == 0, "the program did not end with code 0")
     finally:
         if process.poll() is None:

@@ -15,6 +15,7 @@
 #include "support/contrastchecks.h"
 #include "support/layoutchecks.h"
 #include "support/modalwatcher.h"
+#include "support/platformtraits.h"
 #include "support/samplepersons.h"
 #include "ui/look.h"
 #include "ui/programstyle.h"
@@ -386,7 +387,7 @@ void TestAppearance::checkFocusMarks(QWidget *window)
 void TestAppearance::showActive(QWidget *window)
 {
     window->show();
-    QApplication::setActiveWindow(window);
+    setActiveWindowForTest(window);
     QVERIFY(QTest::qWaitForWindowActive(window));
 }
 
@@ -439,7 +440,7 @@ void TestAppearance::checkDesignedColours()
     // The buttons' text is readable on the face the style draws: the designed
     // black on white where the style draws a white face, else the style's own
     // (measured in the active window: a style may dim an inactive one's).
-    QApplication::setActiveWindow(&chart);
+    setActiveWindowForTest(&chart);
     QVERIFY(QTest::qWaitForWindowActive(&chart));
     for (QPushButton *button : chart.findChildren<QPushButton *>()) {
         if (button->isVisible())

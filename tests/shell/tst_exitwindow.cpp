@@ -48,7 +48,7 @@ public:
     // does not always hand the activation back on the offscreen platform.
     void focus(const char *name)
     {
-        QApplication::setActiveWindow(window.get());
+        setActiveWindowForTest(window.get());
         get(name)->setFocus();
     }
 

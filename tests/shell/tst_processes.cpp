@@ -47,6 +47,18 @@ QStringList windowsOf(const QProcess &process, const QString &caption)
     return found.isEmpty() ? QStringList() : found.split(QLatin1Char('\n'));
 }
 
+// The first window of `process` with `caption`, waited for: each read of
+// the list asks the X server again, and a window manager may unmap a window
+// for a moment between two reads. Empty, with the test failed, if none shows.
+QString firstWindowOf(const QProcess &process, const QString &caption)
+{
+    QStringList found;
+    if (QTest::qWaitFor([&] { return !(found = windowsOf(process, caption)).isEmpty(); }, patience))
+        return found.constFirst();
+    QTest::qFail(qPrintable(QStringLiteral("no window \"%1\" showed").arg(caption)), __FILE__, __LINE__);
+    return QString();
+}
+
 // waitForFinished() says false for a process that has already ended.
 bool ended(QProcess &process)
 {
@@ -318,7 +330,7 @@ void TestProcesses::secondCopyIsRefused(const QProcessEnvironment &changes, cons
     QVERIFY(second->waitForStarted());
     QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*second, messageCaption).size(), 1, patience);
     QCOMPARE(windowsOf(*second, mainCaption), QStringList());
-    pressKeys(windowsOf(*second, messageCaption).constFirst(), {QStringLiteral("Return")});
+    pressKeys(firstWindowOf(*second, messageCaption), {QStringLiteral("Return")});
     QVERIFY(ended(*second));
     QCOMPARE(second->exitStatus(), QProcess::NormalExit);
     QCOMPARE(second->exitCode(), 0);
@@ -329,12 +341,12 @@ void TestProcesses::secondCopyIsRefused(const QProcessEnvironment &changes, cons
 void TestProcesses::exitThroughTheExitWindow(QProcess *program)
 {
     QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*program, mainCaption).size(), 1, patience);
-    const QString entry = windowsOf(*program, mainCaption).constFirst();
+    const QString entry = firstWindowOf(*program, mainCaption);
     chooseFileExit(*program, entry);
     QTRY_VERIFY_WITH_TIMEOUT(!windowsOf(*program, mainCaption).contains(entry), patience);
     QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*program, mainCaption).size(), 1, patience);
     QCOMPARE(program->state(), QProcess::Running);
-    pressKeys(windowsOf(*program, mainCaption).constFirst(), {QStringLiteral("alt+x")});
+    pressKeys(firstWindowOf(*program, mainCaption), {QStringLiteral("alt+x")});
     QVERIFY(ended(*program));
     QCOMPARE(program->exitStatus(), QProcess::NormalExit);
     QCOMPARE(program->exitCode(), 0);
@@ -357,7 +369,7 @@ void TestProcesses::oneCopyAtATime()
     reachesTheEntryWindow(first);
     if (QTest::currentTestFailed())
         return;
-    const QString firstWindow = windowsOf(*first, mainCaption).constFirst();
+    const QString firstWindow = firstWindowOf(*first, mainCaption);
 
     secondCopyIsRefused();
     if (QTest::currentTestFailed())
@@ -399,14 +411,14 @@ void TestProcesses::windowsCarryTheProgramsNameAndIcon()
     reachesTheEntryWindow(program);
     if (QTest::currentTestFailed())
         return;
-    const QString entry = windowsOf(*program, mainCaption).constFirst();
+    const QString entry = firstWindowOf(*program, mainCaption);
     check(entry);
     if (QTest::currentTestFailed())
         return;
 
     QProcess *second = start();
     QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*second, messageCaption).size(), 1, patience);
-    const QString message = windowsOf(*second, messageCaption).constFirst();
+    const QString message = firstWindowOf(*second, messageCaption);
     check(message);
     if (QTest::currentTestFailed())
         return;
@@ -416,7 +428,7 @@ void TestProcesses::windowsCarryTheProgramsNameAndIcon()
     chooseFileExit(*program, entry);
     QTRY_VERIFY_WITH_TIMEOUT(!windowsOf(*program, mainCaption).contains(entry), patience);
     QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*program, mainCaption).size(), 1, patience);
-    const QString exitWindow = windowsOf(*program, mainCaption).constFirst();
+    const QString exitWindow = firstWindowOf(*program, mainCaption);
     check(exitWindow);
     if (QTest::currentTestFailed())
         return;
@@ -450,14 +462,14 @@ void TestProcesses::exitWindowTakesTheKeyboard()
     reachesTheEntryWindow(program);
     if (QTest::currentTestFailed())
         return;
-    const QString entry = windowsOf(*program, mainCaption).constFirst();
+    const QString entry = firstWindowOf(*program, mainCaption);
     if (closeBoxes)
         closeBox(entry);
     else
         chooseFileExit(*program, entry);
     QTRY_VERIFY_WITH_TIMEOUT(!windowsOf(*program, mainCaption).contains(entry), patience);
     QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*program, mainCaption).size(), 1, patience);
-    const QString exitWindow = windowsOf(*program, mainCaption).constFirst();
+    const QString exitWindow = firstWindowOf(*program, mainCaption);
     QVERIFY(windowProperty(exitWindow, "_NET_WM_STATE").contains(QStringLiteral("_NET_WM_STATE_ABOVE")));
     QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), exitWindow, patience);
     if (closeBoxes)
@@ -492,7 +504,7 @@ void TestProcesses::messagesTakeTheKeyboard()
     QProcess *program = start();
     QVERIFY(program->waitForStarted());
     QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*program, messageCaption).size(), 1, patience);
-    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), windowsOf(*program, messageCaption).constFirst(), patience);
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), firstWindowOf(*program, messageCaption), patience);
     typeKeys({QStringLiteral("Escape")});
     if (message == QLatin1String("second copy")) {
         QVERIFY(ended(*program));
@@ -513,7 +525,7 @@ void TestProcesses::settingsOfTheCurrentLayoutAreRead()
     QVERIFY(program->waitForStarted());
     QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*program, messageCaption).size(), 1, patience);
     QCOMPARE(windowsOf(*program, mainCaption), QStringList());
-    pressKeys(windowsOf(*program, messageCaption).constFirst(), {QStringLiteral("Escape")});
+    pressKeys(firstWindowOf(*program, messageCaption), {QStringLiteral("Escape")});
     exitThroughTheExitWindow(program);
     // Asked today: "Duration" holds another day now.
     QVERIFY(!readFile(settingsPath()).contains("BCDPEKGLIMJCNIAC=GEHKAIDKNFMLIGEBGKBE"));
@@ -580,7 +592,7 @@ void TestProcesses::worksDespiteFaults()
     if (QTest::currentTestFailed())
         return;
     if (fault == QLatin1String("no-browser")) {
-        pressKeys(windowsOf(*program, mainCaption).constFirst(), {QStringLiteral("alt+d")});
+        pressKeys(firstWindowOf(*program, mainCaption), {QStringLiteral("alt+d")});
         QTest::qWait(500);
         QCOMPARE(windowsOf(*program, messageCaption), QStringList());
     }
@@ -679,7 +691,7 @@ void TestProcesses::leftoversOfKilledWritesAreRemoved()
     QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*program, messageCaption).size(), 1, patience);
     QVERIFY(!QFileInfo::exists(old));
     QVERIFY(QFileInfo::exists(recent));
-    pressKeys(windowsOf(*program, messageCaption).constFirst(), {QStringLiteral("Escape")});
+    pressKeys(firstWindowOf(*program, messageCaption), {QStringLiteral("Escape")});
     exitThroughTheExitWindow(program);
     QVERIFY(readFile(settingsPath()).startsWith("[Settings]\n"));
     QVERIFY(QFileInfo::exists(recent));
@@ -938,7 +950,7 @@ void TestProcesses::clockOutsideTheYears()
     QVERIFY(right->waitForStarted());
     QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*right, messageCaption).size(), 1, patience);
     QCOMPARE(windowsOf(*right, mainCaption), QStringList());
-    pressKeys(windowsOf(*right, messageCaption).constFirst(), {QStringLiteral("Escape")});
+    pressKeys(firstWindowOf(*right, messageCaption), {QStringLiteral("Escape")});
     exitThroughTheExitWindow(right);
     QVERIFY(strangeFiles::snapshot(settingsPath()) != stored);
 }

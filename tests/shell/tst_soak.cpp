@@ -13,6 +13,7 @@
 #include "state/textlimit.h"
 #include "support/longtext.h"
 #include "support/modalwatcher.h"
+#include "support/platformtraits.h"
 #include "support/urlcatcher.h"
 
 #include <QAbstractButton>
@@ -215,7 +216,7 @@ void TestSoak::act()
             QTest::keyClick(keyTarget, anyKeys[m_random.bounded(int(std::size(anyKeys)))]);
         break;
     case 4: // an access key
-        QApplication::setActiveWindow(window);
+        setActiveWindowForTest(window);
         if (keyTarget)
             QTest::keyClick(keyTarget, Qt::Key(Qt::Key_A + m_random.bounded(26)), Qt::AltModifier);
         break;

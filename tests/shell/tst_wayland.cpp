@@ -30,8 +30,17 @@ namespace {
 
 QStringList warnings;
 
-void keepWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
+void keepWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt 6.8's text input warns of a focus leave event for a surface already
+    // destroyed (null): mutter 48 sends it for a window that has just closed.
+    if (qstrcmp(context.category, "qt.qpa.wayland.textinput") == 0
+        && message.contains(QLatin1String("Got leave event for surface 0x0")))
+        return;
+#else
+    Q_UNUSED(context);
+#endif
     if (type != QtDebugMsg && type != QtInfoMsg)
         warnings << message;
 }
@@ -68,10 +77,13 @@ void TestWayland::programAnnouncesItself()
     program.start(QStringLiteral(VOREL_PROGRAM), QStringList());
     QVERIFY(program.waitForStarted());
     QString requests;
-    // Until the first window is committed with everything checked below.
+    // Until the first window is committed with everything checked below. A
+    // request names its object as interface@id (libwayland 1.21) or
+    // interface#id (1.23).
     const auto arrived = [&requests](const char *request) { return requests.contains(QLatin1String(request)); };
+    const QRegularExpression surfaceCommitted(QStringLiteral("wl_surface[@#]\\d+\\.commit\\(\\)"));
     QTRY_VERIFY_WITH_TIMEOUT((requests += QString::fromUtf8(program.readAllStandardError()), true)
-                                 && arrived("xdg_toplevel") && arrived("wl_surface@") && arrived(".commit()")
+                                 && arrived("xdg_toplevel") && requests.contains(surfaceCommitted)
                                  && arrived("set_app_id(") && arrived("set_title(") && arrived("set_min_size(")
                                  && arrived("set_max_size("),
                              10000);
@@ -141,7 +153,7 @@ void TestWayland::aSessionInProcess()
     QCOMPARE(ended.constFirst().constFirst().toInt(), 0);
 
     qInstallMessageHandler(previous);
-    QCOMPARE(warnings, QStringList());
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestWayland)

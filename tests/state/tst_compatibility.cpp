@@ -225,7 +225,14 @@ void TestCompatibility::shortDateFollowsLocale_data()
     QTest::newRow("ja_JP") << QLocale(QStringLiteral("ja_JP")) << day << "2006/12/26";
     QTest::newRow("C") << QLocale::c() << day << "26 Dec 2006";
     QTest::newRow("ko_KR, year first") << QLocale(QStringLiteral("ko_KR")) << day << "2006. 12. 26.";
-    QTest::newRow("bg_BG, quoted text") << QLocale(QStringLiteral("bg_BG")) << day << "26.12.2006 \u0433.";
+    // The quoted year sign comes after a space of the locale's choosing (a
+    // narrow no-break space from Qt 6.8 on): the locale's own short date with
+    // the year written out.
+    const QLocale bulgarian(QStringLiteral("bg_BG"));
+    const QString bulgarianShort = bulgarian.toString(day, QLocale::ShortFormat);
+    QVERIFY(bulgarianShort.startsWith(QLatin1String("26.12.06")) && bulgarianShort.endsWith(QStringLiteral("\u0433.")));
+    QTest::newRow("bg_BG, quoted text") << bulgarian << day
+                                         << QStringLiteral("26.12.2006") + bulgarianShort.mid(8);
     // Centuries apart, told apart.
     QTest::newRow("en_US, 1926") << QLocale(QStringLiteral("en_US")) << QDate(1926, 12, 26) << "12/26/1926";
     QTest::newRow("en_US, 9926") << QLocale(QStringLiteral("en_US")) << QDate(9926, 12, 26) << "12/26/9926";

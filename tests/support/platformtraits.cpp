@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
+#include <private/qapplication_p.h>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformintegration.h>
 
@@ -11,9 +12,21 @@ bool platformActivatesWindows()
     return QGuiApplicationPrivate::platformIntegration()->hasCapability(QPlatformIntegration::WindowActivation);
 }
 
+void setActiveWindowForTest(QWidget *window)
+{
+    // Qt 6.5 deprecates the public call for QWidget::activateWindow(), which
+    // asks the window system (a Wayland compositor need not grant it); Qt
+    // itself and its tests keep the private one.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    QApplicationPrivate::setActiveWindow(window);
+#else
+    QApplication::setActiveWindow(window);
+#endif
+}
+
 bool activateForTest(QWidget *window)
 {
-    QApplication::setActiveWindow(window);
+    setActiveWindowForTest(window);
     if (platformActivatesWindows())
         return QTest::qWaitForWindowActive(window);
     return QTest::qWaitForWindowExposed(window) && QApplication::activeWindow() == window;

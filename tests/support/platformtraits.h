@@ -4,6 +4,10 @@
 
 class QWidget;
 
+// Tells Qt that `window` is the active window, at once, whatever the window
+// system says (keys sent in a test go to the active window).
+void setActiveWindowForTest(QWidget *window);
+
 // Makes `window` the active window, for keys sent in a test. Where the
 // platform cannot activate windows itself (on Wayland the compositor
 // decides), Qt is told, and the window only has to be exposed.

@@ -4,6 +4,7 @@
 #include "state/textlimit.h"
 #include "support/longtext.h"
 #include "support/modalwatcher.h"
+#include "support/platformtraits.h"
 #include "ui/limitedtext.h"
 
 #include <QApplication>
@@ -40,7 +41,7 @@ public:
             layout->addWidget(line = new LimitedLineEdit(this));
         layout->addWidget(button = new QPushButton(QStringLiteral("Other"), this));
         show();
-        QApplication::setActiveWindow(this);
+        setActiveWindowForTest(this);
         box()->setFocus();
     }
 

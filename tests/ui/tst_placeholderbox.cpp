@@ -2,6 +2,7 @@
 // hears the box take the focus before the hint goes.
 
 #include "support/accessibleevents.h"
+#include "support/platformtraits.h"
 #include "ui/placeholderbox.h"
 
 #include <QApplication>
@@ -25,7 +26,7 @@ public:
         layout->addWidget(box);
         layout->addWidget(button);
         show();
-        QApplication::setActiveWindow(this);
+        setActiveWindowForTest(this);
         button->setFocus();
     }
 
