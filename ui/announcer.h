@@ -3,9 +3,10 @@
 #include <QWidget>
 
 // Tells a screen reader of a change that no focused control shows: what a
-// step entered, the chart's new day or view. It is a notification that shows
-// for the moment it is said (screen readers read a notification as it shows)
-// and then hides; it takes no room and no focus, and draws nothing.
+// step entered, the chart's new day or view. It is a notification, hidden
+// and shown again with each text it says (screen readers read a notification
+// as it shows); in between it stays shown with the last text said. It takes
+// no room and no focus, and draws nothing.
 class Announcer : public QWidget
 {
     Q_OBJECT
