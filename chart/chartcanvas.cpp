@@ -1,6 +1,7 @@
 #include "chart/chartcanvas.h"
 
 #include "chart/gridline.h"
+#include "ui/accessiblefactory.h"
 #include "ui/look.h"
 
 #include <QAccessibleWidget>
@@ -43,8 +44,7 @@ QAccessibleInterface *accessibleChart(const QString &className, QObject *object)
 ChartCanvas::ChartCanvas(QWidget *parent)
     : QWidget(parent)
 {
-    static const bool factoryInstalled = (QAccessible::installFactory(accessibleChart), true);
-    Q_UNUSED(factoryInstalled);
+    installAccessibleFactory<accessibleChart>();
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Tab reaches the chart, so that what it shows is read in one place.
     setFocusPolicy(Qt::StrongFocus);

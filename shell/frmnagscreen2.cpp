@@ -3,6 +3,7 @@
 #include "resources/programicon.h"
 #include "shell/modtellafriend.h"
 #include "state/titles.h"
+#include "ui/accessiblefactory.h"
 #include "ui/clicklabel.h"
 #include "ui/formstyle.h"
 #include "ui/limitedtext.h"
@@ -76,8 +77,7 @@ frmNagScreen2::frmNagScreen2(QWidget *parent)
     , Label3(named(new QLabel(Frame6), "Label3"))
     , lblGoToHome(named(new ClickLabel(Frame6), "lblGoToHome"))
 {
-    static const bool factoryInstalled = (QAccessible::installFactory(accessibleExitWindow), true);
-    Q_UNUSED(factoryInstalled);
+    installAccessibleFactory<accessibleExitWindow>();
     setObjectName(QStringLiteral("frmNagScreen2"));
     m_client->setFixedSize(twipsToPixels(11115), twipsToPixels(4725));
     auto *layout = new QVBoxLayout(this);

@@ -1,6 +1,7 @@
 // The date picker as a screen reader reads it.
 #include "ui/accessibledatepicker.h"
 
+#include "ui/accessiblefactory.h"
 #include "ui/datepicker.h"
 
 #include <QAccessibleWidget>
@@ -130,8 +131,7 @@ QAccessibleInterface *accessibleDatePicker(const QString &className, QObject *ob
 
 void tellScreenReadersOfDates(DatePicker *picker)
 {
-    static const bool factoryInstalled = (QAccessible::installFactory(accessibleDatePicker), true);
-    Q_UNUSED(factoryInstalled);
+    installAccessibleFactory<accessibleDatePicker>();
     // Qt tells of a new value when the arrows step the date, not when a
     // typed digit or the calendar sets it; a screen reader hears only what
     // it is told. (Told twice of one value, it says it once.)

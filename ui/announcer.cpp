@@ -1,5 +1,7 @@
 #include "ui/announcer.h"
 
+#include "ui/accessiblefactory.h"
+
 #include <QAccessibleWidget>
 
 namespace {
@@ -16,8 +18,7 @@ QAccessibleInterface *accessibleAnnouncer(const QString &className, QObject *obj
 Announcer::Announcer(QWidget *parent)
     : QWidget(parent)
 {
-    static const bool factoryInstalled = (QAccessible::installFactory(accessibleAnnouncer), true);
-    Q_UNUSED(factoryInstalled);
+    installAccessibleFactory<accessibleAnnouncer>();
     setObjectName(QStringLiteral("announcer"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);

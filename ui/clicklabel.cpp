@@ -1,5 +1,7 @@
 #include "ui/clicklabel.h"
 
+#include "ui/accessiblefactory.h"
+
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -57,9 +59,7 @@ QAccessibleInterface *accessibleClickLabel(const QString &className, QObject *ob
 ClickLabel::ClickLabel(QWidget *parent)
     : QLabel(parent)
 {
-    // Assistive technology asks the factories only once it is in use.
-    static const bool factoryInstalled = (QAccessible::installFactory(accessibleClickLabel), true);
-    Q_UNUSED(factoryInstalled);
+    installAccessibleFactory<accessibleClickLabel>();
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent *event)
