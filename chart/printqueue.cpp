@@ -1,6 +1,5 @@
 #include "chart/printqueue.h"
 
-#include <QLibrary>
 #include <QPageLayout>
 #include <QPrintEngine>
 #include <QPrinter>
@@ -14,43 +13,8 @@ namespace printQueue {
 
 namespace {
 
-// libcups is loaded when printing first talks to the print server, not with
-// the program: with the libraries it brings (TLS, Kerberos, Avahi) it added
-// a sixth to the time the program takes to show its first window.
-#define VOREL_CUPS_FUNCTIONS(F)                                                                                     \
-    F(httpConnect2) F(httpSetTimeout) F(httpClose) F(cupsServer) F(ippPort) F(cupsEncryption) F(cupsLastErrorString) \
-    F(cupsDoRequest) F(ippNewRequest) F(ippDelete) F(cupsCreateJob) F(cupsStartDocument) F(cupsWriteRequestData)     \
-    F(cupsFinishDocument) F(cupsCancelJob2)
-
-struct Cups
-{
-#define VOREL_DECLARE(name) decltype(&::name) name = nullptr;
-    VOREL_CUPS_FUNCTIONS(VOREL_DECLARE)
-#undef VOREL_DECLARE
-};
-
-// The library's functions, or nothing where it is not installed.
-const Cups *cups()
-{
-    static const std::optional<Cups> loaded = []() -> std::optional<Cups> {
-        QLibrary library(QStringLiteral("cups"), 2);
-        if (!library.load())
-            return std::nullopt;
-        Cups functions;
-        bool complete = true;
-#define VOREL_RESOLVE(name)                                                                                         \
-    functions.name = reinterpret_cast<decltype(functions.name)>(library.resolve(#name));                            \
-    complete = complete && functions.name;
-        VOREL_CUPS_FUNCTIONS(VOREL_RESOLVE)
-#undef VOREL_RESOLVE
-        return complete ? std::optional<Cups>(functions) : std::nullopt;
-    }();
-    return loaded ? &*loaded : nullptr;
-}
-
-// Where Qt's print dialog leaves the options it chose for CUPS on the print
-// engine (PPK_CupsOptions in QtPrintSupport's qcups_p.h): names and values
-// in turn.
+// Qt 5 to 6.8 (at least) hand the print dialog's CUPS choices to Qt's own print engine alone, under this private key.
+// (PPK_CupsOptions in QtPrintSupport's qcups_p.h: names and values in turn.)
 const auto cupsOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
 // A connection to the print server that gives up after `milliseconds`,
@@ -58,18 +22,16 @@ const auto cupsOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 class Connection
 {
 public:
-    Connection(const Cups &cups, int milliseconds)
-        : m_cups(cups)
-        , m_http(cups.httpConnect2(cups.cupsServer(), cups.ippPort(), nullptr, AF_UNSPEC, cups.cupsEncryption(), 1,
-                                   milliseconds, nullptr))
+    explicit Connection(int milliseconds)
+        : m_http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, milliseconds, nullptr))
     {
         if (m_http)
-            m_cups.httpSetTimeout(m_http, milliseconds / 1000.0, nullptr, nullptr);
+            httpSetTimeout(m_http, milliseconds / 1000.0, nullptr, nullptr);
     }
     ~Connection()
     {
         if (m_http)
-            m_cups.httpClose(m_http);
+            httpClose(m_http);
     }
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
@@ -77,13 +39,12 @@ public:
     http_t *get() const { return m_http; }
 
 private:
-    const Cups &m_cups;
     http_t *m_http;
 };
 
-QString lastProblem(const Cups &cups, const char *otherwise)
+QString lastProblem(const char *otherwise)
 {
-    const QString said = QString::fromLocal8Bit(cups.cupsLastErrorString()).trimmed();
+    const QString said = QString::fromLocal8Bit(cupsLastErrorString()).trimmed();
     return said.isEmpty() ? QString::fromLatin1(otherwise) : said;
 }
 
@@ -91,18 +52,15 @@ QString lastProblem(const Cups &cups, const char *otherwise)
 
 Server askPrintServer(int seconds)
 {
-    const Cups *library = cups();
-    if (!library)
-        return Server::Absent;
-    const Connection server(*library, seconds * 1000);
+    const Connection server(seconds * 1000);
     if (!server.get())
         return Server::Absent;
     // An answer of any kind will do (with no default printer it is "not
     // found"); none comes from a server that has stopped.
-    ipp_t *answer = library->cupsDoRequest(server.get(), library->ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
+    ipp_t *answer = cupsDoRequest(server.get(), ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
     if (!answer)
         return Server::Silent;
-    library->ippDelete(answer);
+    ippDelete(answer);
     return Server::Answers;
 }
 
@@ -149,29 +107,25 @@ std::optional<QString> sendToQueue(const Request &request, const QByteArray &pdf
 {
     if (pdf.isEmpty())
         return QStringLiteral("the page could not be made");
-    const Cups *library = cups();
-    if (!library)
-        return QStringLiteral("the printing library (libcups) is not installed");
-    const Cups &cups = *library;
-    const Connection server(cups, seconds * 1000);
+    const Connection server(seconds * 1000);
     if (!server.get())
         return QStringLiteral("there is no print server to take it");
     std::vector<cups_option_t> options;
     for (const auto &[name, value] : request.options)
         options.push_back({const_cast<char *>(name.constData()), const_cast<char *>(value.constData())});
 
-    const int job = cups.cupsCreateJob(server.get(), request.queue.constData(), request.title.constData(),
+    const int job = cupsCreateJob(server.get(), request.queue.constData(), request.title.constData(),
                                   int(options.size()), options.data());
     if (job == 0)
-        return lastProblem(cups, "the print server did not take it");
-    const bool sent = cups.cupsStartDocument(server.get(), request.queue.constData(), job, request.title.constData(),
-                                             CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE
-        && cups.cupsWriteRequestData(server.get(), pdf.constData(), size_t(pdf.size())) == HTTP_STATUS_CONTINUE
-        && cups.cupsFinishDocument(server.get(), request.queue.constData()) <= IPP_STATUS_OK_EVENTS_COMPLETE;
+        return lastProblem("the print server did not take it");
+    const bool sent = cupsStartDocument(server.get(), request.queue.constData(), job, request.title.constData(),
+                                        CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE
+        && cupsWriteRequestData(server.get(), pdf.constData(), size_t(pdf.size())) == HTTP_STATUS_CONTINUE
+        && cupsFinishDocument(server.get(), request.queue.constData()) <= IPP_STATUS_OK_EVENTS_COMPLETE;
     if (sent)
         return std::nullopt;
-    const QString problem = lastProblem(cups, "the print server did not take it");
-    cups.cupsCancelJob2(server.get(), request.queue.constData(), job, 0);
+    const QString problem = lastProblem("the print server did not take it");
+    cupsCancelJob2(server.get(), request.queue.constData(), job, 0);
     return problem;
 }
 
