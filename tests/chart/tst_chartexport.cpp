@@ -5,6 +5,7 @@
 #include "chart/chartcanvas.h"
 #include "chart/chartexport.h"
 #include "chart/frmbio.h"
+#include "chart/printqueue.h"
 #include "state/chartsheet.h"
 #include "state/compatibility.h"
 #include "state/cycletrace.h"
@@ -37,6 +38,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtMath>
+
+// As Qt's print dialog passes its CUPS choices on: a private header.
+#include <QtPrintSupport/private/qcups_p.h>
 
 #include <condition_variable>
 #include <csignal>
@@ -251,6 +255,7 @@ private slots:
     void printedPageIsFitted_data();
     void printedPageIsFitted();
     void printedThroughACupsQueue();
+    void dialogsCupsChoicesGoWithTheJob();
     void savedFilesSayWhatTheyAre_data();
     void savedFilesSayWhatTheyAre();
     void failedSavesLeaveNothing_data();
@@ -585,6 +590,30 @@ void TestChartExport::printedThroughACupsQueue()
     QVERIFY2(qAbs(found.x() - (frame.left() - 1)) <= 3, qPrintable(where));
     for (const ChartSheet::Person &person : sheet.persons)
         QVERIFY(personPixels(page.copy(frame.toRect()), person.color).size() > frame.width());
+}
+
+// What Qt's print dialog chose for CUPS beyond QPrinter's settings (pages
+// per sheet, odd or even pages, the printer's own options) goes with the
+// job: the dialog hands it to Qt's print engine for a CUPS queue, under a
+// private key that the job's request reads.
+void TestChartExport::dialogsCupsChoicesGoWithTheJob()
+{
+    const QString queue = qEnvironmentVariable("VOREL_CUPS_PRINTER");
+    if (queue.isEmpty())
+        QSKIP("needs a CUPS server; runs as tst_chartexport_on_cups");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(queue);
+    QCOMPARE(printer.outputFormat(), QPrinter::NativeFormat);
+    // As the dialog sets them when accepted.
+    QCUPSSupport::setPagesPerSheetLayout(&printer, QCUPSSupport::FourPagesPerSheet,
+                                         QCUPSSupport::LeftToRightTopToBottom);
+    QCUPSSupport::setPageSet(&printer, QCUPSSupport::OddPages);
+    const auto options = printQueue::requestFor(printer).options;
+    const auto has = [&options](const char *name, const char *value) {
+        return options.contains(std::pair<QByteArray, QByteArray>(name, value));
+    };
+    QVERIFY(has("number-up", "4"));
+    QVERIFY(has("page-set", "odd"));
 }
 
 void TestChartExport::savedFilesSayWhatTheyAre_data()
