@@ -44,6 +44,16 @@ public:
         return QAccessibleWidget::text(kind);
     }
 
+    // Digits are typed into it. A screen reader reads an editable text anew
+    // each time; Orca 48 keeps the text of any other for two seconds, and
+    // said the date before a quick change again.
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = !picker()->isReadOnly();
+        return state;
+    }
+
     // The editor is the picker itself to a screen reader.
     int childCount() const override { return 0; }
     QAccessibleInterface *child(int) const override { return nullptr; }

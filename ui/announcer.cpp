@@ -6,19 +6,23 @@
 
 namespace {
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 QAccessibleInterface *accessibleAnnouncer(const QString &className, QObject *object)
 {
     if (className == QLatin1String("Announcer") && object && object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
     return nullptr;
 }
+#endif
 
 } // namespace
 
 Announcer::Announcer(QWidget *parent)
     : QWidget(parent)
 {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     installAccessibleFactory<accessibleAnnouncer>();
+#endif
     setObjectName(QStringLiteral("announcer"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -28,9 +32,17 @@ Announcer::Announcer(QWidget *parent)
 
 void Announcer::say(const QString &text)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Said by the focused control: a screen reader may pass over the events
+    // of anything else that come in quick succession (Orca does).
+    QWidget *const focus = window()->focusWidget();
+    QAccessibleAnnouncementEvent announcement(focus ? focus : window(), text);
+    QAccessible::updateAccessibility(&announcement);
+#else
     hide();
     setAccessibleName(text);
     show();
+#endif
 }
 
 void tellFocusAgain(QWidget *widget)

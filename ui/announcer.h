@@ -3,10 +3,12 @@
 #include <QWidget>
 
 // Tells a screen reader of a change that no focused control shows: what a
-// step entered, the chart's new day or view. It is a notification, hidden
-// and shown again with each text it says (screen readers read a notification
-// as it shows); in between it stays shown with the last text said. It takes
-// no room and no focus, and draws nothing.
+// step entered, the chart's new day or view. From Qt 6.8 on, each text is an
+// announcement of the window's focused control (Qt's own). Qt 6.4 has no
+// announcements: there it is a notification, hidden and shown again with
+// each text it says (screen readers read a notification as it shows), which
+// stays shown with the last text said in between. It takes no room and no
+// focus, and draws nothing.
 class Announcer : public QWidget
 {
     Q_OBJECT

@@ -803,6 +803,9 @@ void TestEntryWindow::datesAreToldAsTheyChange()
     QVERIFY(reader && reader->valueInterface());
     QCOMPARE(reader->valueInterface()->currentValue().toDouble(), double(date.toJulianDay()));
     QCOMPARE(reader->text(QAccessible::Value), picker->text());
+    // Typed into, so read anew at each change (a screen reader may keep the
+    // text of what cannot be edited).
+    QVERIFY(reader->state().editable);
     QVERIFY(events.values(picker).contains(double(date.toJulianDay())));
     // The calendar is made only when it is dropped down.
     QVERIFY(!picker->findChild<QWidget *>(QStringLiteral("qt_datetimedit_calendar")));

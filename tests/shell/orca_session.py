@@ -18,6 +18,11 @@ import subprocess
 import sys
 import time
 
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
 SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*?)' ?\{")
 TODAY = datetime.date.today()
 
@@ -26,44 +31,57 @@ def day(date):
     return f"{date.day} {date.strftime('%b %Y')}"
 
 
+# Orca names a role as AT-SPI does, and AT-SPI's names change between
+# releases (a push button is "button" from at-spi2-core 2.52 on).
+BUTTON = Atspi.role_get_name(Atspi.Role.PUSH_BUTTON)
+SPIN_BUTTON = Atspi.role_get_name(Atspi.Role.SPIN_BUTTON)
+
+
+def control(name, role, value):
+    """A control with a value, said in one breath: Orca 43 says the value
+    before the role, Orca 48 after it."""
+    value, role = re.escape(value), re.escape(role)
+    return re.compile(rf"{re.escape(name)} (?:{value} {role}|{role} {value})")
+
+
 # Each step: what the user does, the keys ("type:" text or xdotool key
 # names), the phrases that must be heard, the phrases that must not be.
 STEPS = [
     ("the program starts", [], ["Vorel Biorhythm Compatibility v1.20 frame", "Person's Name text"], []),
     ("types the first name", ["type:Ada"], [], []),
-    ("goes to the birth date", ["Tab"], ["Date of Birth 26 Dec 2006 spin button"], []),
+    ("goes to the birth date", ["Tab"], [control("Date of Birth", SPIN_BUTTON, "26 Dec 2006")], []),
     ("a day later", ["Up"], ["27 Dec 2006"], ["table"]),
     ("types the day", ["type:15"], ["15 Dec 2006"], ["column header", "table"]),
     # Two digits fill the day, and the month comes next.
     ("a month earlier", ["Down"], ["15 Nov 2006"], ["table"]),
-    ("goes on to the colour", ["Tab", "Tab"], ["Color #FFC706 push button"], []),
+    ("goes on to the colour", ["Tab", "Tab"], [f"Color #FFC706 {BUTTON}"], []),
     ("goes to the sex", ["Tab"], ["Male", "not selected radio button"], []),
     ("chooses it", ["space"], ["selected"], []),
-    ("goes to the report date", ["Tab"], [f"Report Date {day(TODAY)} spin button"], []),
-    ("goes to Next", ["Tab", "Tab", "Tab"], ["Next push button"], []),
+    ("goes to the report date", ["Tab"], [control("Report Date", SPIN_BUTTON, day(TODAY))], []),
+    ("goes to Next", ["Tab", "Tab", "Tab"], [f"Next {BUTTON}"], []),
     ("enters the first person", ["Return"],
      ["You have already entered the details for 1 Person(s). You are yet to enter the details for 1 Person(s)."],
      []),
     ("the next stop is the name again", ["Tab"], ["Person's Name text"],
      ["Show Bio Pie Chart", "Back", "Select All", "Save Information"]),
     ("types the second name", ["type:Ben"], [], []),
-    ("goes to the colour", ["Tab", "Tab", "Tab", "Tab"], ["Color #FFC706 push button"], []),
+    ("goes to the colour", ["Tab", "Tab", "Tab", "Tab"], [f"Color #FFC706 {BUTTON}"], []),
     ("opens the colour chooser", ["space"], ["Select Color dialog"], []),
-    ("takes the next basic colour", ["Right", "Return"], ["Color #", "push button"], []),
-    ("goes to Next", ["Tab", "Tab", "Tab", "Tab", "Tab"], ["Next push button"], []),
+    ("takes the next basic colour", ["Right", "Return"], ["Color #", BUTTON], []),
+    ("goes to Next", ["Tab", "Tab", "Tab", "Tab", "Tab"], [f"Next {BUTTON}"], []),
     ("enters the second person", ["Return"],
      ["You have already entered the details for 2 Person(s). You are yet to enter the details for 0 Person(s).",
-      "View Result push button"],
+      f"View Result {BUTTON}"],
      []),
     ("the stop after View Result is the name", ["Tab"], ["Person's Name text"],
-     ["Next push button", "Show Bio Pie Chart"]),
+     [f"Next {BUTTON}", "Show Bio Pie Chart"]),
     # The chart: what it shows is said as it comes up and as it changes.
     ("views the result", ["alt+v"],
      ["Physical Compatibility ", "Emotional Compatibility ", "Intellectual Compatibility ",
-      f"Physical cycle around {day(TODAY)}: Ada in #", "Ben in #", "Physical push button"],
+      f"Physical cycle around {day(TODAY)}: Ada in #", "Ben in #", f"Physical {BUTTON}"],
      ["Day line", "-100%"]),
     ("goes back to the chart", ["shift+Tab"], ["Biorhythm chart", f"Physical cycle around {day(TODAY)}"], []),
-    ("goes back to the next day's button", ["shift+Tab"], ["Next day push button"], []),
+    ("goes back to the next day's button", ["shift+Tab"], [f"Next day {BUTTON}"], []),
     ("a day later", ["space"], [f"Physical cycle around {day(TODAY + datetime.timedelta(days=1))}"], []),
     ("the emotional view by its key", ["alt+e"],
      [f"Emotional cycle around {day(TODAY + datetime.timedelta(days=1))}"], []),
@@ -71,20 +89,24 @@ STEPS = [
     ("the chart's context menu", ["shift+F10"], ["Copy Chart"], []),
     ("closes it", ["Escape"], [], []),
     ("leaves by File, Exit", ["alt+f", "Up", "Return"],
-     ["Vorel Biorhythm Compatibility v1.20", "Exit push button"], []),
+     ["Vorel Biorhythm Compatibility v1.20", f"Exit {BUTTON}"], []),
     # The exit window's form, box by box.
     ("goes to the invitation", ["Tab"], ["Visit Halvex Softwares now for more programs check box"], []),
     ("goes to the first box", ["Tab"], ["Your Name text"], []),
     ("types a name", ["type:Ada"], [], []),
-    ("goes to the button", ["Tab"], ["Refer A Friend Now push button"], []),
+    ("goes to the button", ["Tab"], [f"Refer A Friend Now {BUTTON}"], []),
     ("goes to the e-mail box", ["Tab"], ["Your Email Address text"], []),
     ("types an address", ["type:ada@example.org"], [], []),
     ("goes to the friend's e-mail box", ["Tab"], ["Friend's Email Address text"], []),
     ("types it", ["type:ben@example.org"], [], []),
     ("goes to the friend's name", ["Tab"], ["Friend's Name text"], []),
     ("types it", ["type:Ben"], [], []),
-    ("the next stop is Exit", ["Tab"], ["Exit push button"], ["Your Message"]),
+    ("the next stop is Exit", ["Tab"], [f"Exit {BUTTON}"], ["Your Message"]),
 ]
+
+
+def was_heard(phrase, said):
+    return phrase.search(said) if isinstance(phrase, re.Pattern) else phrase in said
 
 
 class Transcript:
@@ -112,7 +134,7 @@ class Transcript:
         while True:
             self.read()
             said = " | ".join(self.heard[start:])
-            missing = [phrase for phrase in phrases if phrase not in said]
+            missing = [phrase for phrase in phrases if not was_heard(phrase, said)]
             if not missing or time.time() > end:
                 return missing
             time.sleep(0.1)
@@ -144,7 +166,7 @@ def main():
             time.sleep(0.5)
             transcript.read()
             said = " | ".join(transcript.heard[start:])
-            wrong = [phrase for phrase in not_heard if phrase in said]
+            wrong = [phrase for phrase in not_heard if was_heard(phrase, said)]
             print(f"{what}: {' '.join(keys) or '-'} -> {said}", flush=True)
             if missing or wrong:
                 failures.append(f"{what}: missing {missing}, not to be heard {wrong}; heard: {said}")

@@ -37,6 +37,11 @@ void AccessibleEvents::record(QAccessibleEvent *event)
         return;
     recording->m_told.append({event->object(), event->type()});
     switch (event->type()) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    case QAccessible::Announcement:
+        recording->m_notifications << static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+        break;
+#endif
     case QAccessible::ObjectShow:
         if (source->role() == QAccessible::Notification)
             recording->m_notifications << source->text(QAccessible::Name);

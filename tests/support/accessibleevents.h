@@ -17,7 +17,8 @@ public:
     AccessibleEvents(const AccessibleEvents &) = delete;
     AccessibleEvents &operator=(const AccessibleEvents &) = delete;
 
-    // The names of the notifications shown, in turn.
+    // What was announced, in turn: the announcements (Qt 6.8), or the names
+    // of the notifications shown (Qt 6.4, which has no announcements).
     QStringList notifications() const { return m_notifications; }
     // The values told for `object`, in turn, as numbers.
     QList<double> values(const QObject *object) const

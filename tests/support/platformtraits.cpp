@@ -26,10 +26,21 @@ void setActiveWindowForTest(QWidget *window)
 
 bool activateForTest(QWidget *window)
 {
-    setActiveWindowForTest(window);
-    if (platformActivatesWindows())
+    if (platformActivatesWindows()) {
+        setActiveWindowForTest(window);
         return QTest::qWaitForWindowActive(window);
-    return QTest::qWaitForWindowExposed(window) && QApplication::activeWindow() == window;
+    }
+    if (!QTest::qWaitForWindowExposed(window))
+        return false;
+    // A Wayland compositor hands the keyboard to a window a moment after it
+    // shows or a dialog over it closes, and Qt's active window follows: told
+    // before that, Qt would take it back from the window as the keyboard
+    // left the dialog. Where no keyboard comes (a compositor without a
+    // seat), Qt is told all the same.
+    static_cast<void>(
+        QTest::qWaitFor([window] { return QGuiApplication::focusWindow() == window->windowHandle(); }, 2000));
+    setActiveWindowForTest(window);
+    return QApplication::activeWindow() == window;
 }
 
 bool platformPlacesWindows()
