@@ -126,10 +126,7 @@ weston)
     await '[ -S "$XDG_RUNTIME_DIR/$socket" ]' "weston"
     WAYLAND_DISPLAY=$socket
     QT_QPA_PLATFORM=wayland
-    # The headless back end has no seat, yet offers text input; Qt 6.4 then
-    # crashes when a widget takes the focus. A desktop always has a seat.
-    QT_WAYLAND_TEXT_INPUT_PROTOCOL=zwp_text_input_v2
-    export WAYLAND_DISPLAY QT_QPA_PLATFORM QT_WAYLAND_TEXT_INPUT_PROTOCOL
+    export WAYLAND_DISPLAY QT_QPA_PLATFORM
     unset DISPLAY
     ;;
 mutter-wayland)

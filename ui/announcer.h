@@ -27,5 +27,6 @@ protected:
 // Tells a screen reader again that `widget` has the focus, once the events
 // waiting now have been handled, if it has it then. For when a popup over
 // its window (a menu, a calendar) has gone: the focus never left the window,
-// so Qt tells of nothing, and the screen reader would go on reading the popup.
+// so Qt (6.4 and 6.8 alike) tells of nothing, and the screen reader would go
+// on reading the popup.
 void tellFocusAgain(QWidget *widget);

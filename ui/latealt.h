@@ -4,8 +4,9 @@
 
 // Alt and a letter, while a screen reader runs, act as they do without one.
 //
-// With a screen reader listening, Qt hands each key press to it and delivers
-// the press only when it answers, yet acts on shortcuts at once. Of Alt+F,
+// With a screen reader listening to keys (Orca 43 does), Qt 6.4 and 6.8 alike
+// hand each key press to it and deliver the press only when it answers
+// (NotifyListenersSync), yet act on shortcuts at once. Of Alt+F,
 // the F opens the File menu, and the Alt pressed before it comes afterwards:
 // the open menu closes on it, and its release puts the menu bar in keyboard
 // mode, as a lone Alt does. The filter, on the application, drops an Alt
