@@ -44,6 +44,17 @@ QString xprop(const QStringList &arguments)
     return run(QStringLiteral("xprop"), QStringList{QStringLiteral("-notype")} + arguments);
 }
 
+// Where the keyboard and the pointer are, for a failure's message: which
+// window has the input focus, which one the window manager made active.
+QString whereInputGoes()
+{
+    const QString focus = xdotool({QStringLiteral("getwindowfocus")});
+    const QString active = xdotool({QStringLiteral("getactivewindow")});
+    return QStringLiteral("input focus on %1 \"%2\", active window %3, pointer %4")
+        .arg(focus, xdotool({QStringLiteral("getwindowname"), focus}), active,
+             xdotool({QStringLiteral("getmouselocation")}));
+}
+
 // The numbers in a text, in order.
 QList<int> numbersIn(const QString &text)
 {
@@ -193,7 +204,8 @@ QString TestEndToEnd::waitForWindow(const QString &name, const QSize &size)
         },
         patience);
     if (!shown)
-        qWarning("no window %s of %dx%d", qPrintable(name), size.width(), size.height());
+        qWarning("no window %s of %dx%d; %s", qPrintable(name), size.width(), size.height(),
+                 qPrintable(whereInputGoes()));
     return found;
 }
 
@@ -244,7 +256,8 @@ void TestEndToEnd::nextPerson(const QString &entry)
                     return false;
         return true;
     };
-    QVERIFY2(QTest::qWaitFor(empty, patience), "the name box kept its text after Next");
+    QVERIFY2(QTest::qWaitFor(empty, patience),
+             qPrintable(QStringLiteral("the name box kept its text after Next; ") + whereInputGoes()));
 }
 
 // Until the window shows something else than `before` and has settled
