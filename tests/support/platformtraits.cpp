@@ -50,7 +50,7 @@ bool platformPlacesWindows()
 
 bool clipboardUsableInTests()
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) && QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     return QGuiApplication::platformName() != QLatin1String("wayland");
 #else
     return true;

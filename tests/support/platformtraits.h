@@ -22,5 +22,5 @@ bool platformPlacesWindows();
 
 // Whether a test may put text on the clipboard and leave it there: Qt 6.4's
 // Wayland plugin keeps it with protocol objects it leaves to the process's
-// end, which the sanitizer build's leak checker reports.
+// end, which the sanitizer build's leak checker reports (Qt 6.8's does not).
 bool clipboardUsableInTests();
