@@ -125,6 +125,7 @@ private:
     void keys(const QString &window, const QStringList &keys);
     void openMenu(const QString &window, const QString &key);
     void nextPerson(const QString &entry);
+    void chooseNoColour(const QString &entry);
     void waitForAChangeFrom(const QString &window, const QImage &before);
     void type(const QString &window, const QString &text);
     void click(const QString &window, int x, int y);
@@ -260,6 +261,34 @@ void TestEndToEnd::nextPerson(const QString &entry)
              qPrintable(QStringLiteral("the name box kept its text after Next; ") + whereInputGoes()));
 }
 
+// The swatch clicked and the colour chooser closed by Escape. On a loaded
+// machine a click or key sent as a window manager hands the keyboard and the
+// pointer over to a new window has been seen to go nowhere (the chooser did
+// not come, or stayed): each is sent again, at most twice, saying so.
+void TestEndToEnd::chooseNoColour(const QString &entry)
+{
+    const QString title = QStringLiteral("Select Color");
+    const auto again = [](const char *what, int attempt) {
+        if (attempt > 0)
+            qWarning("%s again: %s", what, qPrintable(whereInputGoes()));
+    };
+    QString chooser;
+    for (int attempt = 0; attempt < 3 && chooser.isEmpty(); ++attempt) {
+        again("the swatch clicked", attempt);
+        click(entry, 410, 191);
+        static_cast<void>(QTest::qWaitFor([&] { return !(chooser = windows(title).value(0)).isEmpty(); },
+                                          attempt < 2 ? 10000 : patience));
+    }
+    QVERIFY2(!chooser.isEmpty(), qPrintable(QStringLiteral("no colour chooser; ") + whereInputGoes()));
+    bool closed = false;
+    for (int attempt = 0; attempt < 3 && !closed; ++attempt) {
+        again("Escape pressed", attempt);
+        keys(chooser, {QStringLiteral("Escape")});
+        closed = QTest::qWaitFor([&] { return windows(title).isEmpty(); }, attempt < 2 ? 10000 : patience);
+    }
+    QVERIFY2(closed, qPrintable(QStringLiteral("the colour chooser stayed; ") + whereInputGoes()));
+}
+
 // Until the window shows something else than `before` and has settled
 // (twice the same picture).
 void TestEndToEnd::waitForAChangeFrom(const QString &window, const QImage &before)
@@ -393,10 +422,7 @@ void TestEndToEnd::aPersonsSession()
     type(entry, QStringLiteral("Bob"));
     click(entry, 132, 187); // the month of the birth date
     keys(entry, {QStringLiteral("Up")});
-    click(entry, 410, 191); // the swatch
-    const QString chooser = waitForWindow(QStringLiteral("Select Color"), QSize());
-    QVERIFY(!chooser.isEmpty());
-    keys(chooser, {QStringLiteral("Escape")});
+    chooseNoColour(entry);
     nextPerson(entry);
 
     // About, from the Help menu: modal, so the window manager does not hand
@@ -474,10 +500,7 @@ void TestEndToEnd::aPersonsSession()
     nextPerson(entry);
     click(entry, nameBox.center().x(), nameBox.center().y());
     type(entry, QStringLiteral("Dee"));
-    click(entry, 410, 191);
-    const QString secondChooser = waitForWindow(QStringLiteral("Select Color"), QSize());
-    QVERIFY(!secondChooser.isEmpty());
-    keys(secondChooser, {QStringLiteral("Escape")});
+    chooseNoColour(entry);
     nextPerson(entry);
     keys(entry, {QStringLiteral("alt+v")});
     const QString secondChart = waitForWindow(caption, QSize(781, 471 + m_menuBar));
