@@ -153,8 +153,18 @@ bool IniText::setValue(const QString &section, const QString &key, const QString
     const QByteArray line = name + '=' + text;
 
     if (const qsizetype existing = keyLine(sectionName, name); existing >= 0) {
-        // A line that ended in CR LF still does.
-        m_lines[existing] = m_lines[existing].endsWith('\r') ? line + '\r' : line;
+        // The line keeps its comment, with the blanks before it, and a line
+        // that ended in CR LF still does.
+        const QByteArray &old = m_lines[existing];
+        const QByteArray uncommented = withoutComment(old);
+        if (uncommented.size() == old.size()) {
+            m_lines[existing] = old.endsWith('\r') ? line + '\r' : line;
+        } else {
+            qsizetype end = uncommented.size();
+            while (end > 0 && (uncommented[end - 1] == ' ' || uncommented[end - 1] == '\t'))
+                --end;
+            m_lines[existing] = line + old.mid(end);
+        }
     } else if (const auto lines = sectionLines(sectionName)) {
         // After the section's last line that is not blank.
         qsizetype position = lines->second;

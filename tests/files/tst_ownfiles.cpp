@@ -426,8 +426,11 @@ void TestOwnFiles::iniChangesKeepTheRest_data()
         << QByteArray("[Settings]\nKEY=ONE\nKEY=TWO\n") << QByteArray("[Settings]\nKEY=ONE\nKEY=NEW\n");
     QTest::newRow("added to the section's last part")
         << QByteArray("[Settings]\nA=1\n[Settings]\nB=2\n") << QByteArray("[Settings]\nA=1\n[Settings]\nB=2\nKEY=NEW\n");
-    QTest::newRow("comment goes with the old value")
-        << QByteArray("[Settings]\nKEY=OLD ; days\n") << QByteArray("[Settings]\nKEY=NEW\n");
+    // A hand edit's comment stays on the line, as written.
+    QTest::newRow("comment kept")
+        << QByteArray("[Settings]\nKEY=OLD ; install\n") << QByteArray("[Settings]\nKEY=NEW ; install\n");
+    QTest::newRow("comment without blanks, CR LF")
+        << QByteArray("[Settings]\r\nKEY=\"OLD\"\t;x;y\r\n") << QByteArray("[Settings]\r\nKEY=NEW\t;x;y\r\n");
     QTest::newRow("other lines kept as they are")
         << QByteArray("[Settings]\r\n  OTHER = \"1\"  \r\n\x01junk\r\n") << QByteArray("[Settings]\r\n  OTHER = \"1\"  \r\n\x01junk\r\nKEY=NEW\n");
 }
