@@ -241,13 +241,17 @@ void TestEndToEnd::openMenu(const QString &window, const QString &key)
     QVERIFY(QTest::qWaitFor([this] { return !windows(QStringLiteral("^$")).isEmpty(); }, patience));
 }
 
-// "&Next" by its access key; the program has taken the person once the name
-// box shows empty (a text cursor may blink at its start).
+// "&Next", and the person stored: the name box empty, with no message in
+// the way (a message box over the window would make the name box look empty
+// too). Every person of the session is male; on a loaded machine under
+// mutter the click on "Male" has been seen to go nowhere, and Next then asks
+// for the sex: the message is kept as a picture and closed, and the click
+// made again, at most twice, saying so.
 void TestEndToEnd::nextPerson(const QString &entry)
 {
-    keys(entry, {QStringLiteral("alt+n")});
+    const QString message = QStringLiteral("^Vorel Biorhythm Compatibility$");
     const QRect text = nameBox.adjusted(7, 3, -nameBox.width() / 2, -3).translated(0, m_menuBar);
-    const auto empty = [&] {
+    const auto stored = [&] {
         const QImage picture = pictureOf(entry);
         if (picture.isNull())
             return false;
@@ -255,10 +259,24 @@ void TestEndToEnd::nextPerson(const QString &entry)
             for (int x = text.left(); x <= text.right(); ++x)
                 if (qGray(picture.pixel(x, y)) < 128)
                     return false;
-        return true;
+        // Looked for after the picture: a message that covered the box then
+        // is listed now.
+        return windows(message).isEmpty();
     };
-    QVERIFY2(QTest::qWaitFor(empty, patience),
-             qPrintable(QStringLiteral("the name box kept its text after Next; ") + whereInputGoes()));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        keys(entry, {QStringLiteral("alt+n")});
+        QString asked;
+        if (!QTest::qWaitFor([&] { return !(asked = windows(message).value(0)).isEmpty() || stored(); }, patience))
+            break;
+        if (asked.isEmpty())
+            return;
+        keepPicture(asked, QStringLiteral("unexpected-message"));
+        qWarning("a message after Next (unexpected-message.png), Male clicked again: %s", qPrintable(whereInputGoes()));
+        keys(asked, {QStringLiteral("Return")});
+        QVERIFY(QTest::qWaitFor([&] { return windows(message).isEmpty(); }, patience));
+        click(entry, 130, 216); // Male
+    }
+    QFAIL(qPrintable(QStringLiteral("the person was not stored after Next; ") + whereInputGoes()));
 }
 
 // The swatch clicked and the colour chooser closed by Escape. On a loaded
