@@ -83,21 +83,18 @@ QStringList InstanceLock::fileNames() const
 
 InstanceLock::Attempt InstanceLock::tryLockIn(const QString &folder)
 {
-    if (!ownFiles::makePrivateFolder(folder))
+    const int place = ownFiles::openPrivateFolder(folder);
+    if (place < 0)
         return Attempt::Unusable;
     const QString fileName = QDir(folder).filePath(lockName);
-    const QByteArray name = QFile::encodeName(fileName);
+    const QByteArray name = QFile::encodeName(lockName);
 
     // Looked at first, so that a FIFO or a device is never opened.
     struct stat seen;
-    if (::lstat(name.constData(), &seen) == 0) {
-        if (!isOwnRegularFile(seen))
-            return Attempt::Unusable;
-    } else if (errno != ENOENT) {
-        return Attempt::Unusable;
-    }
-
-    const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+    int fd = -1;
+    if (::fstatat(place, name.constData(), &seen, AT_SYMLINK_NOFOLLOW) == 0 ? isOwnRegularFile(seen) : errno == ENOENT)
+        fd = ::openat(place, name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+    ::close(place);
     if (fd < 0)
         return Attempt::Unusable;
     struct stat opened;

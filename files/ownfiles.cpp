@@ -3,8 +3,13 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
+#include <QSettings>
 
 #include <cerrno>
+#include <climits>
+#include <deque>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,20 +23,166 @@ bool isOwnRegularFile(const struct stat &info)
 
 namespace {
 
-// The new file a replacement writes is named after the file it replaces,
-// with a dot and six letters or digits that mkostemp() chooses.
-constexpr int newFileMarkLength = 6;
+// A file being written has no name until it is whole; where the file system
+// cannot make a file without a name, and for the moment between two names,
+// it has one of these: short, so that it fits wherever the name it replaces
+// fits, and the program's own, so that no user's file is ever taken for one.
+const QByteArray temporaryStart = QByteArrayLiteral(".vorel-biorhythm.");
+const QByteArray temporaryEnd = QByteArrayLiteral(".tmp");
+constexpr int temporaryMarkLength = 6;
 
-// The most links followed from a name the user chose.
-constexpr int maxLinks = 8;
+// The most links followed on the way to a name, as the kernel's own limit.
+constexpr int maxLinks = 40;
 
-// Why the entry at `path` may not be replaced; nothing when it may: there is
-// nothing there, or a regular file of the user's own (which `existing` then
-// describes).
-std::optional<QString> whyNotReplace(const QByteArray &path, struct stat &existing, bool &exists)
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd = -1) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(Descriptor &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    Descriptor &operator=(Descriptor &&other) noexcept
+    {
+        std::swap(m_fd, other.m_fd);
+        return *this;
+    }
+    int get() const { return m_fd; }
+    bool isOpen() const { return m_fd >= 0; }
+    int release() { return std::exchange(m_fd, -1); }
+
+private:
+    int m_fd;
+};
+
+// An account that may have placed or changed what the program relies on:
+// the user or the system.
+bool isTrustedOwner(uid_t owner)
+{
+    return owner == ::geteuid() || owner == 0;
+}
+
+// Why a link may not be followed: another account made it, or could have
+// put it there or changed it since (it stands in a folder that is not the
+// user's or the system's alone). Nothing when it may. The link is the name
+// itself or a folder on the way to it.
+std::optional<QString> whyNotFollow(int folder, const struct stat &link, bool isTheName)
+{
+    if (!isTrustedOwner(link.st_uid)) {
+        return isTheName ? QStringLiteral("it is a link that another account made")
+                         : QStringLiteral("a folder on its way is a link that another account made");
+    }
+    struct stat info;
+    if (::fstat(folder, &info) != 0 || !isTrustedOwner(info.st_uid) || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        return isTheName ? QStringLiteral("it is a link in a folder that others can change")
+                         : QStringLiteral("a folder on its way is a link in a folder that others can change");
+    }
+    return std::nullopt;
+}
+
+std::optional<QByteArray> linkTarget(int folder, const QByteArray &name)
+{
+    QByteArray target(PATH_MAX, Qt::Uninitialized);
+    const ssize_t length = ::readlinkat(folder, name.constData(), target.data(), size_t(target.size()));
+    if (length < 0 || length >= target.size())
+        return std::nullopt;
+    target.truncate(length);
+    return target;
+}
+
+// What the walk does with a link at the last name, and with a folder on the
+// way that is not there yet.
+enum class LastLink { Keep, Follow };
+enum class MissingFolders { Fail, Make };
+
+// A name in an open folder: the folder was reached from the root one name at
+// a time, never through a link that another account could have placed or
+// changed, and every later step is taken from it, so that a folder renamed
+// or swapped for a link after the walk changes nothing.
+struct Place
+{
+    Descriptor folder;
+    QByteArray name;
+    QString problem; // empty when reached
+};
+
+Place reach(const QString &path, LastLink lastLink, MissingFolders missing)
+{
+    const auto failed = [](const QString &problem) { return Place{Descriptor(), QByteArray(), problem}; };
+    const auto root = [] { return Descriptor(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC)); };
+    Descriptor folder = root();
+    std::deque<QByteArray> names;
+    for (const QByteArray &name : QFile::encodeName(QFileInfo(path).absoluteFilePath()).split('/'))
+        names.push_back(name);
+    int links = 0;
+    // A link's target takes its place in the walk: its names come first.
+    const auto follow = [&](const QByteArray &name) -> std::optional<QString> {
+        if (++links > maxLinks)
+            return qt_error_string(ELOOP);
+        const std::optional<QByteArray> target = linkTarget(folder.get(), name);
+        if (!target || target->isEmpty())
+            return qt_error_string(target ? ENOENT : errno);
+        const QList<QByteArray> parts = target->split('/');
+        names.insert(names.begin(), parts.begin(), parts.end());
+        if (target->startsWith('/'))
+            folder = root();
+        return std::nullopt;
+    };
+    while (folder.isOpen()) {
+        while (!names.empty() && (names.front().isEmpty() || names.front() == "."))
+            names.pop_front();
+        if (names.empty())
+            return failed(qt_error_string(EISDIR));
+        const QByteArray name = names.front();
+        names.pop_front();
+        const bool last = std::all_of(names.begin(), names.end(), [](const QByteArray &n) { return n.isEmpty() || n == "."; });
+        struct stat info;
+        if (last && !names.empty())
+            return failed(qt_error_string(EISDIR)); // a name that ends in a slash is a folder's
+        if (last) {
+            if (lastLink == LastLink::Follow && ::fstatat(folder.get(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0
+                && S_ISLNK(info.st_mode)) {
+                if (const auto why = whyNotFollow(folder.get(), info, true))
+                    return failed(*why);
+                if (const auto why = follow(name))
+                    return failed(*why);
+                continue;
+            }
+            return Place{std::move(folder), name, QString()};
+        }
+        if (name != "..") {
+            if (::fstatat(folder.get(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+                if (errno != ENOENT || missing == MissingFolders::Fail)
+                    return failed(qt_error_string(errno));
+                if (::mkdirat(folder.get(), name.constData(), 0777) != 0 && errno != EEXIST)
+                    return failed(qt_error_string(errno));
+                names.push_front(name); // looked at again, whatever is there now
+                continue;
+            }
+            if (S_ISLNK(info.st_mode)) {
+                if (const auto why = whyNotFollow(folder.get(), info, false))
+                    return failed(*why);
+                if (const auto why = follow(name))
+                    return failed(*why);
+                continue;
+            }
+        }
+        // Not a link when looked at: should it have become one since, it is
+        // not opened.
+        folder = Descriptor(::openat(folder.get(), name.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    }
+    return failed(qt_error_string(errno));
+}
+
+// Why the entry `name` in `folder` may not be replaced; nothing when it may:
+// there is nothing there, or a regular file of the user's own (which
+// `existing` then describes).
+std::optional<QString> whyNotReplace(int folder, const QByteArray &name, struct stat &existing, bool &exists)
 {
     exists = false;
-    if (::lstat(path.constData(), &existing) != 0) {
+    if (::fstatat(folder, name.constData(), &existing, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno == ENOENT)
             return std::nullopt;
         return qt_error_string(errno);
@@ -44,14 +195,6 @@ std::optional<QString> whyNotReplace(const QByteArray &path, struct stat &existi
     if (existing.st_uid != ::geteuid())
         return QStringLiteral("it belongs to another account");
     return std::nullopt;
-}
-
-// A folder of the user's own that no one else can write into.
-bool isPrivateFolder(const QByteArray &folder)
-{
-    struct stat info;
-    return ::stat(folder.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid()
-        && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
 // How the new file may be read: by the user alone, or as the user's new
@@ -83,54 +226,118 @@ bool writeAll(int fd, const QByteArray &bytes)
     return true;
 }
 
-class Descriptor
+bool isMarkCharacter(char c)
 {
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int get() const { return m_fd; }
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
 
-private:
-    int m_fd;
+QByteArray newTemporaryName()
+{
+    static const char marks[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray mark(temporaryMarkLength, Qt::Uninitialized);
+    for (char &c : mark)
+        c = marks[QRandomGenerator::global()->bounded(int(sizeof marks - 1))];
+    return temporaryStart + mark + temporaryEnd;
+}
+
+// Gives a temporary name in `folder` to what `make` makes under it, trying
+// new names while the one tried is taken. The name, or an empty one.
+template<typename Make>
+QByteArray underTemporaryName(Make make)
+{
+    for (int tries = 0; tries < 100; ++tries) {
+        const QByteArray name = newTemporaryName();
+        if (make(name))
+            return name;
+        if (errno != EEXIST)
+            break;
+    }
+    return QByteArray();
+}
+
+// A new file written whole and flushed to the disk: unnamed where the file
+// system allows, otherwise under a temporary name.
+struct NewFile
+{
+    Descriptor fd;
+    QByteArray temporary; // empty while it has no name
+    QString problem;      // empty when written
 };
 
-// Replaces the entry at `name` whole or not at all. The new file is written
-// beside it, flushed, and renamed over it; the entry is looked at again right
-// before the rename, which replaces the entry itself: should a link have
-// been put there in between, the link goes, and the file it points to is
-// never written.
-Written replaceWhole(const QByteArray &name, const QByteArray &contents, Sharing sharing)
+NewFile writeNewFile(int folder, const QByteArray &contents, mode_t mode, bool unnamed)
+{
+    NewFile file;
+    if (unnamed)
+        file.fd = Descriptor(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+    if (!file.fd.isOpen()) {
+        file.temporary = underTemporaryName([&](const QByteArray &name) {
+            file.fd = Descriptor(::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+            return file.fd.isOpen();
+        });
+        if (file.temporary.isEmpty()) {
+            file.problem = qt_error_string(errno);
+            return file;
+        }
+    }
+    if (::fchmod(file.fd.get(), mode) != 0 || !writeAll(file.fd.get(), contents) || ::fsync(file.fd.get()) != 0) {
+        file.problem = qt_error_string(errno);
+        if (!file.temporary.isEmpty())
+            ::unlinkat(folder, file.temporary.constData(), 0);
+    }
+    return file;
+}
+
+// Names an unnamed file (through /proc, where the kernel lets a process
+// name a file it has open); false when the name is taken, or there is no
+// /proc.
+bool giveName(const Descriptor &file, int folder, const QByteArray &name)
+{
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(file.get());
+    return ::linkat(AT_FDCWD, self.constData(), folder, name.constData(), AT_SYMLINK_FOLLOW) == 0;
+}
+
+// Replaces the entry `name` in `folder` whole or not at all. The new file is
+// written without a name and flushed; it then takes the name, when nothing
+// is there, or a temporary name and is renamed over the old file. The entry
+// is looked at again right before the rename, which replaces the entry
+// itself: should a link have been put there in between, the link goes, and
+// the file it points to is never written.
+Written replaceAt(int folder, const QByteArray &name, const QByteArray &contents, Sharing sharing)
 {
     struct stat existing;
     bool exists = false;
-    if (const auto why = whyNotReplace(name, existing, exists))
+    if (const auto why = whyNotReplace(folder, name, existing, exists))
         return {*why};
-
-    QByteArray temporary = name + '.' + QByteArray(newFileMarkLength, 'X');
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0)
-        return {qt_error_string(errno)};
-    QString problem;
-    if (::fchmod(fd, newFileMode(sharing, exists, existing)) != 0 || !writeAll(fd, contents) || ::fsync(fd) != 0)
-        problem = qt_error_string(errno);
-    if (::close(fd) != 0 && problem.isEmpty())
-        problem = qt_error_string(errno);
-    if (problem.isEmpty()) {
-        if (const auto why = whyNotReplace(name, existing, exists))
-            problem = *why;
-        else if (::rename(temporary.constData(), name.constData()) != 0)
-            problem = qt_error_string(errno);
-        else
+    const mode_t mode = newFileMode(sharing, exists, existing);
+    NewFile file = writeNewFile(folder, contents, mode, true);
+    if (!file.problem.isEmpty())
+        return {file.problem};
+    if (file.temporary.isEmpty()) {
+        // A name of its own never replaces what may have come there since.
+        if (!exists && giveName(file.fd, folder, name))
             return {};
+        file.temporary = underTemporaryName([&](const QByteArray &temporary) { return giveName(file.fd, folder, temporary); });
+        if (file.temporary.isEmpty())
+            file = writeNewFile(folder, contents, mode, false); // no /proc: written again, under a name
+        if (!file.problem.isEmpty())
+            return {file.problem};
     }
-    ::unlink(temporary.constData());
+    QString problem;
+    if (const auto why = whyNotReplace(folder, name, existing, exists))
+        problem = *why;
+    else if (::renameat(folder, file.temporary.constData(), folder, name.constData()) != 0)
+        problem = qt_error_string(errno);
+    else
+        return {};
+    ::unlinkat(folder, file.temporary.constData(), 0);
     return {problem};
+}
+
+bool isPrivateFolder(int folder)
+{
+    struct stat info;
+    return ::fstat(folder, &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid()
+        && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
 } // namespace
@@ -149,7 +356,7 @@ std::optional<QByteArray> readOwnFile(const QString &path, qint64 maxSize)
     const Descriptor fd(::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat opened;
     // The path may have changed since: what was opened must be what was seen.
-    if (fd.get() < 0 || ::fstat(fd.get(), &opened) != 0 || !isOwnRegularFile(opened)
+    if (!fd.isOpen() || ::fstat(fd.get(), &opened) != 0 || !isOwnRegularFile(opened)
         || opened.st_dev != seen.st_dev || opened.st_ino != seen.st_ino)
         return std::nullopt;
 
@@ -172,43 +379,34 @@ std::optional<QByteArray> readOwnFile(const QString &path, qint64 maxSize)
 
 Written replaceOwnFile(const QString &path, const QByteArray &contents)
 {
-    if (!QDir().mkpath(QFileInfo(path).path()))
-        return {QStringLiteral("its folder could not be made")};
-    return replaceWhole(QFile::encodeName(path), contents, Sharing::Private);
+    const Place place = reach(path, LastLink::Keep, MissingFolders::Make);
+    if (!place.problem.isEmpty())
+        return {place.problem};
+    return replaceAt(place.folder.get(), place.name, contents, Sharing::Private);
 }
 
 Written saveUserFile(const QString &path, const QByteArray &contents)
 {
-    QString name = QFileInfo(path).absoluteFilePath();
-    for (int links = 0;; ++links) {
-        const QByteArray entry = QFile::encodeName(name);
-        struct stat info;
-        if (::lstat(entry.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
-            break;
-        if (links == maxLinks)
-            return {qt_error_string(ELOOP)};
-        if (info.st_uid != ::geteuid())
-            return {QStringLiteral("it is a link that another account made")};
-        const QString folder = QFileInfo(name).path();
-        if (!isPrivateFolder(QFile::encodeName(folder)))
-            return {QStringLiteral("it is a link in a folder that others can change")};
-        const QString target = QFile::symLinkTarget(name);
-        if (target.isEmpty())
-            return {qt_error_string(errno)};
-        name = target;
-    }
-    return replaceWhole(QFile::encodeName(name), contents, Sharing::AsUsual);
+    const Place place = reach(path, LastLink::Follow, MissingFolders::Fail);
+    if (!place.problem.isEmpty())
+        return {place.problem};
+    return replaceAt(place.folder.get(), place.name, contents, Sharing::AsUsual);
+}
+
+int openPrivateFolder(const QString &folder)
+{
+    const Place place = reach(QDir::cleanPath(folder), LastLink::Keep, MissingFolders::Make);
+    if (!place.problem.isEmpty())
+        return -1;
+    ::mkdirat(place.folder.get(), place.name.constData(), 0700);
+    Descriptor made(::openat(place.folder.get(), place.name.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    return made.isOpen() && isPrivateFolder(made.get()) ? made.release() : -1;
 }
 
 bool makePrivateFolder(const QString &folder)
 {
-    const QString clean = QDir::cleanPath(folder);
-    const QByteArray name = QFile::encodeName(clean);
-    QDir().mkpath(QFileInfo(clean).path());
-    ::mkdir(name.constData(), 0700);
-    struct stat info;
-    return ::lstat(name.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid()
-        && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+    const Descriptor made(openPrivateFolder(folder));
+    return made.isOpen();
 }
 
 QString userFolder(QStandardPaths::StandardLocation location)
@@ -225,23 +423,39 @@ QString userFolder(QStandardPaths::StandardLocation location)
 
 void removeLeftovers(const QString &path, qint64 olderThanSeconds)
 {
-    const QFileInfo file(path);
-    const QByteArray folder = QFile::encodeName(file.path());
+    const Place place = reach(path, LastLink::Keep, MissingFolders::Fail);
     struct stat info;
-    if (::lstat(folder.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
+    if (!place.problem.isEmpty() || ::fstat(place.folder.get(), &info) != 0 || info.st_uid != ::geteuid())
         return;
-    const QString start = file.fileName() + QLatin1Char('.');
-    const qint64 before = QDateTime::currentSecsSinceEpoch() - olderThanSeconds;
-    const QStringList names = QDir(file.path()).entryList({start + QString(newFileMarkLength, QLatin1Char('?'))},
-                                                           QDir::Files | QDir::System | QDir::Hidden);
-    for (const QString &name : names) {
-        const QStringView mark = QStringView(name).mid(start.size());
-        if (!std::all_of(mark.begin(), mark.end(), [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 128; }))
-            continue;
-        const QByteArray leftover = QFile::encodeName(QDir(file.path()).filePath(name));
-        if (::lstat(leftover.constData(), &info) == 0 && isOwnRegularFile(info) && info.st_mtim.tv_sec < before)
-            ::unlink(leftover.constData());
+    const int fd = ::openat(place.folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR *listing = fd >= 0 ? ::fdopendir(fd) : nullptr;
+    if (!listing) {
+        if (fd >= 0)
+            ::close(fd);
+        return;
     }
+    const qint64 before = QDateTime::currentSecsSinceEpoch() - olderThanSeconds;
+    while (const dirent *entry = ::readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        const QByteArray mark = name.mid(temporaryStart.size(), temporaryMarkLength);
+        if (name.size() != temporaryStart.size() + temporaryMarkLength + temporaryEnd.size()
+            || !name.startsWith(temporaryStart) || !name.endsWith(temporaryEnd)
+            || !std::all_of(mark.begin(), mark.end(), isMarkCharacter))
+            continue;
+        if (::fstatat(place.folder.get(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 && isOwnRegularFile(info)
+            && info.st_mtim.tv_sec < before)
+            ::unlinkat(place.folder.get(), name.constData(), 0);
+    }
+    ::closedir(listing);
+}
+
+void keepQtSettingsAtHomeOnly()
+{
+    if (!userFolder(QStandardPaths::GenericConfigLocation).isEmpty())
+        return;
+    // Under a file, no folder can be made or opened, by any account.
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
 }
 
 } // namespace ownFiles

@@ -7,6 +7,13 @@
 // regular file that belongs to the account it runs as, never follows a link
 // at the last step of the path, and never opens anything in a way that can
 // wait. Whatever else it finds, it leaves exactly as it was.
+//
+// What it writes, it reaches one folder at a time from the root, and follows
+// a link on the way only when no other account can have placed or changed
+// it: the link belongs to the user (or the system) and stands in a folder
+// that only the user (or the system) can write into. Every later step is
+// taken from the folder so opened, so that a folder renamed or swapped for a
+// link after it was looked at changes nothing.
 
 #include <QByteArray>
 #include <QStandardPaths>
@@ -37,9 +44,12 @@ struct Written
 
 // Puts `contents` at `path` whole or not at all: written to a new file beside
 // it (readable by the user alone), flushed to the disk, then renamed over it,
-// so a crash leaves the old contents or the new. Creates the folder when it
-// is missing. Writes nothing when `path` holds anything but a regular file
-// of the user's own.
+// so a crash leaves the old contents or the new. The new file has no name
+// until it is whole (where the file system allows), so that a write killed
+// half-way leaves nothing; otherwise, and for the moment between its two
+// names, it is named ".vorel-biorhythm.XXXXXX.tmp". Creates the folder when
+// it is missing. Writes nothing when `path` holds anything but a regular
+// file of the user's own.
 Written replaceOwnFile(const QString &path, const QByteArray &contents);
 
 // Saves `contents` under `path`, a name the user chose (a shared chart), the
@@ -57,6 +67,10 @@ Written saveUserFile(const QString &path, const QByteArray &contents);
 // and that no one else can write into.
 bool makePrivateFolder(const QString &folder);
 
+// The same, opened (O_PATH) for what is done in it: a descriptor the caller
+// closes, or -1 when it is not such a folder.
+int openPrivateFolder(const QString &folder);
+
 // The user's configuration or cache folder (GenericConfigLocation,
 // GenericCacheLocation), or an empty text when the user has no home for it:
 // Qt takes the root of the file system for a missing home, and nothing of
@@ -64,11 +78,16 @@ bool makePrivateFolder(const QString &folder);
 // taken as it is.
 QString userFolder(QStandardPaths::StandardLocation location);
 
-// Removes what earlier writes of `path` left beside it when they never
-// finished (the program was killed while writing): regular files of the
-// user's own named like the new files replaceOwnFile() writes, last changed
-// more than `olderThanSeconds` ago, in a folder of the user's own. Anything
-// else is left as it is.
+// Removes what earlier writes left beside `path` when they never finished
+// (the program was killed while writing): regular files of the user's own
+// under the temporary names replaceOwnFile() gives, last changed more than
+// `olderThanSeconds` ago, in a folder of the user's own. Anything else is
+// left as it is.
 void removeLeftovers(const QString &path, qint64 olderThanSeconds);
+
+// Qt's own dialogs keep what they remember (the file dialog's folders) in
+// the user's configuration folder. Without one (no usable home: see
+// userFolder()) they keep nothing anywhere.
+void keepQtSettingsAtHomeOnly();
 
 } // namespace ownFiles

@@ -1,6 +1,7 @@
 #include "shell/runprogram.h"
 
 #include "files/instancelock.h"
+#include "files/ownfiles.h"
 #include "files/settingsfile.h"
 #include "resources/programidentity.h"
 #include "shell/mainwindows.h"
@@ -16,6 +17,7 @@ int runProgram(QApplication &app)
 {
     // The program ends only through the exit window.
     app.setQuitOnLastWindowClosed(false);
+    ownFiles::keepQtSettingsAtHomeOnly();
     app.installEventFilter(new LateAltFilter(&app));
     ProgramStyle::useForApplication();
     programIdentity::apply();

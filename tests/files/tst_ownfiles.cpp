@@ -155,25 +155,28 @@ struct Descriptor
     QList<qsizetype> flushes; // fsync or fdatasync that succeeded
 };
 
-Descriptor descriptorOf(const QList<QByteArray> &calls, const QByteArray &path)
+// strace's lines for the calls that make a file or give it a name, with the
+// folder they start from (AT_FDCWD or a descriptor): open(...) = FD,
+// rename(FROM, TO) = 0 and link(FROM, TO) = 0.
+const QString at = QStringLiteral("(?:(?:AT_FDCWD|\\d+), )?");
+const QRegularExpression openCall(QStringLiteral("^(?:open|openat|creat)\\(%1\"([^\"]*)\".*\\) = (\\d+)$").arg(at));
+const QRegularExpression nameCall(
+    QStringLiteral("^(rename|renameat2?|link|linkat)\\(%1\"([^\"]*)\", %1\"([^\"]*)\".*\\) = 0$").arg(at));
+
+// The descriptor `fd` as last opened before line `before`, and what it was
+// used for until then.
+Descriptor descriptorOf(const QList<QByteArray> &calls, const QString &fd, qsizetype before)
 {
-    // strace's lines: open(...) = FD, and a call on a descriptor: name(FD, ...) = RESULT.
-    static const QRegularExpression open(QStringLiteral("^(?:open|openat|creat)\\((?:AT_FDCWD, )?\"([^\"]*)\".*\\) = (\\d+)$"));
     static const QRegularExpression use(
         QStringLiteral("^(write|pwrite64|writev|pwritev2?|fsync|fdatasync|close)\\((\\d+)[,)].* = (-?\\d+)"));
     Descriptor descriptor;
-    QString fd;
-    for (qsizetype line = 0; line < calls.size(); ++line) {
-        const QString call = QString::fromUtf8(calls[line]);
-        if (fd.isEmpty()) {
-            const QRegularExpressionMatch opened = open.match(call);
-            if (opened.hasMatch() && opened.captured(1).toUtf8() == path) {
-                fd = opened.captured(2);
-                descriptor.opened = line;
-            }
-            continue;
-        }
-        const QRegularExpressionMatch used = use.match(call);
+    for (qsizetype line = before - 1; line >= 0 && descriptor.opened < 0; --line) {
+        const QRegularExpressionMatch opened = openCall.match(QString::fromUtf8(calls[line]));
+        if (opened.hasMatch() && opened.captured(2) == fd)
+            descriptor.opened = line;
+    }
+    for (qsizetype line = descriptor.opened + 1; descriptor.opened >= 0 && line < before; ++line) {
+        const QRegularExpressionMatch used = use.match(QString::fromUtf8(calls[line]));
         if (!used.hasMatch() || used.captured(2) != fd)
             continue;
         const QString what = used.captured(1);
@@ -187,6 +190,28 @@ Descriptor descriptorOf(const QList<QByteArray> &calls, const QByteArray &path)
         }
     }
     return descriptor;
+}
+
+// Where the file that took the name `name` (by rename or link) before line
+// `before` was written: the descriptor it was opened as, found through the
+// names it had on the way; an empty text when not found.
+QString writtenAs(const QList<QByteArray> &calls, const QString &name, qsizetype before)
+{
+    static const QRegularExpression self(QStringLiteral("^/proc/self/fd/(\\d+)$"));
+    for (qsizetype line = before - 1; line >= 0; --line) {
+        const QString call = QString::fromUtf8(calls[line]);
+        const QRegularExpressionMatch named = nameCall.match(call);
+        if (named.hasMatch() && QFileInfo(named.captured(3)).fileName() == QFileInfo(name).fileName()) {
+            const QString from = named.captured(2);
+            const QRegularExpressionMatch descriptor = self.match(from);
+            return descriptor.hasMatch() ? descriptor.captured(1) : writtenAs(calls, from, line);
+        }
+        const QRegularExpressionMatch opened = openCall.match(call);
+        if (opened.hasMatch() && QFileInfo(opened.captured(1)).fileName() == QFileInfo(name).fileName()
+            && call.contains(QLatin1String("O_CREAT")))
+            return opened.captured(2);
+    }
+    return QString();
 }
 
 } // namespace
@@ -609,24 +634,21 @@ void TestOwnFiles::settingsReachTheDiskBeforeTheyReplaceTheOldOnes()
     QCOMPARE(strace.exitCode(), 0);
     QCOMPARE(readFile(path), QByteArray("[Settings]\nKEY=VALUE\n"));
 
-    // The rename that put the new file in place, and the new file's writes.
-    static const QRegularExpression rename(
-        QStringLiteral("^rename(?:at2?)?\\((?:AT_FDCWD, )?\"([^\"]*)\", (?:AT_FDCWD, )?\"([^\"]*)\".*\\) = 0$"));
-    qsizetype renamed = -1;
-    QByteArray written;
+    // The rename (or link) that put the new file in place, and the new file's writes.
+    qsizetype placed = -1;
     for (qsizetype line = 0; line < calls.size(); ++line) {
-        const QRegularExpressionMatch match = rename.match(QString::fromUtf8(calls[line]));
-        if (match.hasMatch() && match.captured(2).toUtf8() == QFile::encodeName(path)) {
-            renamed = line;
-            written = match.captured(1).toUtf8();
-        }
+        const QRegularExpressionMatch match = nameCall.match(QString::fromUtf8(calls[line]));
+        if (match.hasMatch() && QFileInfo(match.captured(3)).fileName() == QFileInfo(path).fileName())
+            placed = line;
     }
-    QVERIFY2(renamed >= 0, "no rename over the settings file");
-    const Descriptor file = descriptorOf(calls, written);
-    QVERIFY2(file.opened >= 0 && file.opened < renamed, written.constData());
+    QVERIFY2(placed >= 0, "no rename over the settings file");
+    const QString fd = writtenAs(calls, path, placed + 1);
+    QVERIFY2(!fd.isEmpty(), calls[placed].constData());
+    const Descriptor file = descriptorOf(calls, fd, placed);
+    QVERIFY2(file.opened >= 0, calls[placed].constData());
     QVERIFY(file.lastWrite > file.opened);
     const bool flushedInTime = std::any_of(file.flushes.begin(), file.flushes.end(), [&](qsizetype flush) {
-        return flush > file.lastWrite && flush < renamed;
+        return flush > file.lastWrite && flush < placed;
     });
     QVERIFY2(flushedInTime, "the new settings were not flushed after their last write and before the rename");
 }
@@ -690,33 +712,35 @@ void TestOwnFiles::unlockEmptiesTheFile()
 }
 
 // What a write killed before it finished left beside the settings goes once
-// it is older than any write takes; anything else stays as it is.
+// it is older than any write takes; anything else stays as it is, the
+// user's own files named like the settings above all.
 void TestOwnFiles::leftoversOfKilledWritesAreRemoved()
 {
     const QString path = QDir(m_folder).filePath(QStringLiteral("settings.ini"));
     writeFile(path, "[Settings]\nKEY=VALUE\n");
     const auto beside = [this](const char *name) { return QDir(m_folder).filePath(QLatin1String(name)); };
-    const QString old = beside("settings.ini.Ab3dE9");
+    const QString old = beside(".vorel-biorhythm.Ab3dE9.tmp");
     writeFile(old, "[Settings]\nKEY=HA");
     QVERIFY(makeOlder(old, SettingsFile::leftoverAge + 60));
 
-    // Kept: a leftover of a write that may still go on, names of another
-    // pattern, a link, a folder, and (where the machine allows) a file of
-    // another account.
+    // Kept: a leftover of a write that may still go on, the user's own
+    // copies, names of another pattern, a link, a folder, and (where the
+    // machine allows) a file of another account.
     QStringList kept;
-    for (const char *name : {"settings.ini.Ab3dE", "settings.ini.Ab3dE9x", "settings.ini.Ab-dE9", "other.ini.Ab3dE9",
-                             "settings.ini~"}) {
+    for (const char *name : {"settings.ini.backup", "settings.ini.old123", "settings.ini.Ab3dE9", "settings.ini~",
+                             ".vorel-biorhythm.Ab3dE.tmp", ".vorel-biorhythm.Ab3dE9x.tmp", ".vorel-biorhythm.Ab-dE9.tmp",
+                             ".vorel-biorhythm.Ab3dE9.tmp~", "vorel-biorhythm.Ab3dE9.tmp"}) {
         writeFile(beside(name), "not a leftover\n");
         kept << beside(name);
     }
-    QVERIFY(QFile::link(path, beside("settings.ini.L1nk00")));
-    QVERIFY(QDir().mkdir(beside("settings.ini.F0lder")));
-    kept << beside("settings.ini.L1nk00") << beside("settings.ini.F0lder");
-    if (strangeFiles::make(QStringLiteral("file of another user"), beside("settings.ini.0ther0")).isEmpty())
-        kept << beside("settings.ini.0ther0");
+    QVERIFY(QFile::link(path, beside(".vorel-biorhythm.L1nk00.tmp")));
+    QVERIFY(QDir().mkdir(beside(".vorel-biorhythm.F0lder.tmp")));
+    kept << beside(".vorel-biorhythm.L1nk00.tmp") << beside(".vorel-biorhythm.F0lder.tmp");
+    if (strangeFiles::make(QStringLiteral("file of another user"), beside(".vorel-biorhythm.0ther0.tmp")).isEmpty())
+        kept << beside(".vorel-biorhythm.0ther0.tmp");
     for (const QString &path : std::as_const(kept))
         QVERIFY(makeOlder(path, SettingsFile::leftoverAge + 60));
-    const QString recent = beside("settings.ini.Zy8xW7");
+    const QString recent = beside(".vorel-biorhythm.Zy8xW7.tmp");
     writeFile(recent, "[Settings]\n");
     QVERIFY(makeOlder(recent, 5));
     kept << recent;
