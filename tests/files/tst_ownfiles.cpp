@@ -8,7 +8,9 @@
 #include "support/strangefiles.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QMap>
 #include <QProcess>
@@ -17,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <cstdio>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -214,6 +217,86 @@ QString writtenAs(const QList<QByteArray> &calls, const QString &name, qsizetype
     return QString();
 }
 
+// The environment of a program run under strace: in the sanitizer build,
+// without the leak checker, which cannot work under a tracer.
+QProcessEnvironment tracedEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    return environment;
+}
+
+// Whether strace can trace a program here.
+bool straceWorks()
+{
+    QProcess strace;
+    strace.start(QStringLiteral("strace"), {QStringLiteral("-qq"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
+                                            QStringLiteral("true")});
+    return strace.waitForFinished(30000) && strace.exitStatus() == QProcess::NormalExit && strace.exitCode() == 0;
+}
+
+// The files probe (filesprobe), run under strace with `options`.
+void startProbe(QProcess &strace, const QStringList &options, const QStringList &arguments)
+{
+    strace.setProcessEnvironment(tracedEnvironment());
+    strace.start(QStringLiteral("strace"), QStringList{QStringLiteral("-qq")} + options
+                     + QStringList{QStringLiteral(VOREL_FILES_PROBE)} + arguments);
+}
+
+// The probe under strace, stopped (SIGSTOP) right after the first call that
+// `calls` (strace's -e trace= classes, with -P and its path) names, so that
+// a test can change the files under it before letting it go on.
+class StoppedProbe
+{
+public:
+    StoppedProbe(const QString &trace, const QString &calls, const QString &path, const QStringList &arguments)
+        : m_trace(trace)
+    {
+        QStringList options{QStringLiteral("-o"), trace, QStringLiteral("-e"), QStringLiteral("trace=") + calls,
+                            QStringLiteral("-e"), QStringLiteral("inject=%1:signal=SIGSTOP:when=1").arg(calls)};
+        if (!path.isEmpty())
+            options << QStringLiteral("-P") << path;
+        startProbe(m_strace, options, arguments);
+    }
+    ~StoppedProbe()
+    {
+        if (m_probe > 0)
+            ::kill(m_probe, SIGKILL);
+        m_strace.waitForFinished(30000);
+    }
+
+    // Waits until the probe has stopped; false when it did not within a minute.
+    bool waitUntilStopped()
+    {
+        QDeadlineTimer patience(60000);
+        while (!patience.hasExpired() && m_strace.state() != QProcess::NotRunning) {
+            if (readFile(m_trace).contains("--- stopped by SIGSTOP ---")) {
+                // The probe is strace's only child.
+                const QString strace = QString::number(m_strace.processId());
+                m_probe = readFile(QStringLiteral("/proc/%1/task/%1/children").arg(strace)).trimmed().toInt();
+                return m_probe > 0;
+            }
+            QTest::qWait(20);
+        }
+        return false;
+    }
+    // Lets it go on, and waits until it ends; its exit code.
+    int goOn()
+    {
+        ::kill(std::exchange(m_probe, 0), SIGCONT);
+        if (!m_strace.waitForFinished(60000) || m_strace.exitStatus() != QProcess::NormalExit)
+            return -1;
+        return m_strace.exitCode();
+    }
+    QByteArray output() { return m_strace.readAllStandardOutput(); }
+
+private:
+    QString m_trace;
+    QProcess m_strace;
+    pid_t m_probe = 0;
+};
+
 } // namespace
 
 class TestOwnFiles : public QObject
@@ -245,6 +328,15 @@ private slots:
     void settingsSurviveAFailedWrite_data();
     void settingsSurviveAFailedWrite();
     void settingsReachTheDiskBeforeTheyReplaceTheOldOnes();
+    void killedWritesLeaveNothing_data();
+    void killedWritesLeaveNothing();
+    void everyValidNameCanBeSaved();
+    void linksOnTheWay_data();
+    void linksOnTheWay();
+    void folderSwappedDuringASaveChangesNothing();
+    void fileSwappedAfterItWasLookedAtIsNotRead();
+    void qtKeepsNothingWithoutAHome_data();
+    void qtKeepsNothingWithoutAHome();
     void leftoversOfKilledWritesAreRemoved();
     void userFilesNeverReplaceAnothersFile_data();
     void userFilesNeverReplaceAnothersFile();
@@ -619,14 +711,10 @@ void TestOwnFiles::settingsReachTheDiskBeforeTheyReplaceTheOldOnes()
     const QString trace = QDir(m_folder).filePath(QStringLiteral("trace"));
     QProcess strace;
     strace.setProcessChannelMode(QProcess::ForwardedChannels);
-    // In the sanitizer build: the leak checker cannot work under a tracer.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                       environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
-    strace.setProcessEnvironment(environment);
-    strace.start(QStringLiteral("strace"), {QStringLiteral("-o"), trace, QStringLiteral("-e"),
-                                            QStringLiteral("trace=%file,%desc"), QStringLiteral("-e"),
-                                            QStringLiteral("signal=none"), QStringLiteral(VOREL_SETTINGS_WRITER), path});
+    startProbe(strace,
+               {QStringLiteral("-o"), trace, QStringLiteral("-e"), QStringLiteral("trace=%file,%desc"), QStringLiteral("-e"),
+                QStringLiteral("signal=none")},
+               {QStringLiteral("settings"), path});
     QVERIFY(strace.waitForFinished(60000));
     const QList<QByteArray> calls = readFile(trace).split('\n');
     if (strace.exitCode() != 0 && calls.size() < 3)
@@ -651,6 +739,190 @@ void TestOwnFiles::settingsReachTheDiskBeforeTheyReplaceTheOldOnes()
         return flush > file.lastWrite && flush < placed;
     });
     QVERIFY2(flushedInTime, "the new settings were not flushed after their last write and before the rename");
+}
+
+void TestOwnFiles::killedWritesLeaveNothing_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<bool>("earlier");
+    QTest::newRow("settings, over earlier ones") << "settings" << true;
+    QTest::newRow("settings, the first") << "settings" << false;
+    QTest::newRow("a chart, over an earlier one") << "save" << true;
+    QTest::newRow("a chart, a new one") << "save" << false;
+}
+
+// A write killed once the new file is written and flushed, before it takes
+// its name, leaves nothing beside the old file, which stays as it was.
+void TestOwnFiles::killedWritesLeaveNothing()
+{
+    QFETCH(QString, what);
+    QFETCH(bool, earlier);
+    if (!straceWorks())
+        QSKIP("strace cannot trace a program here");
+    const QString folder = privateFolder(QDir(m_folder).filePath(QStringLiteral("folder")));
+    const QString path = QDir(folder).filePath(QStringLiteral("written"));
+    if (earlier)
+        writeFile(path, "[Settings]\nKEY=EARLIER\n");
+    const QStringList before = entriesOf(folder);
+    QProcess strace;
+    startProbe(strace,
+               {QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("-e"), QStringLiteral("trace=fsync"),
+                QStringLiteral("-e"), QStringLiteral("inject=fsync:signal=SIGKILL:when=1")},
+               what == QLatin1String("save") ? QStringList{what, path, QStringLiteral("a chart")} : QStringList{what, path});
+    QVERIFY(strace.waitForFinished(60000));
+    // strace ends as its program did: killed.
+    QCOMPARE(strace.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(strace.exitCode(), SIGKILL);
+    QCOMPARE(entriesOf(folder), before);
+    if (earlier)
+        QCOMPARE(readFile(path), QByteArray("[Settings]\nKEY=EARLIER\n"));
+}
+
+// A name as long as a name may be is saved, new or over an earlier file:
+// the temporary name never grows with it.
+void TestOwnFiles::everyValidNameCanBeSaved()
+{
+    const QString name = QString(251, QLatin1Char('n')) + QStringLiteral(".png");
+    QCOMPARE(QFile::encodeName(name).size(), 255);
+    const QString path = QDir(m_folder).filePath(name);
+    QCOMPARE(saveUserFile(path, "a chart\n").problem, QString());
+    QCOMPARE(saveUserFile(path, "another chart\n").problem, QString());
+    QCOMPARE(readFile(path), QByteArray("another chart\n"));
+    QCOMPARE(replaceOwnFile(path, "settings\n").problem, QString());
+    QCOMPARE(readFile(path), QByteArray("settings\n"));
+    QCOMPARE(entriesOf(m_folder), QStringList{name});
+}
+
+void TestOwnFiles::linksOnTheWay_data()
+{
+    // A link that stands for a folder on the way to the name the user chose:
+    // whose it is and where it stands; why the save is refused, if it is.
+    QTest::addColumn<bool>("anotherAccounts");
+    QTest::addColumn<bool>("sharedFolder");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("another account's link, in a shared folder")
+        << true << true << "a folder on its way is a link that another account made";
+    QTest::newRow("the user's link, in a shared folder")
+        << false << true << "a folder on its way is a link in a folder that others can change";
+    QTest::newRow("the user's link, in the user's folder") << false << false << "";
+}
+
+// A folder of the path that is a link is followed only where no other
+// account can have placed or changed it; otherwise the user's folder it
+// leads to stays byte for byte.
+void TestOwnFiles::linksOnTheWay()
+{
+    QFETCH(bool, anotherAccounts);
+    QFETCH(bool, sharedFolder);
+    QFETCH(QString, problem);
+    QTemporaryDir base(QDir(QStringLiteral("/tmp")).filePath(QStringLiteral("tst_ownfiles-XXXXXX")));
+    QVERIFY(base.isValid());
+    QVERIFY(::chmod(QFile::encodeName(base.path()).constData(), 0755) == 0);
+    const QString documents = privateFolder(QDir(base.path()).filePath(QStringLiteral("Documents")));
+    const QString report = QDir(documents).filePath(QStringLiteral("report.png"));
+    writeFile(report, "the user's report\n");
+    const QString folder = QDir(base.path()).filePath(QStringLiteral("folder"));
+    QVERIFY(QDir().mkdir(folder));
+    QVERIFY(::chmod(QFile::encodeName(folder).constData(), sharedFolder ? 01777 : 0700) == 0);
+    const QString link = QDir(folder).filePath(QStringLiteral("a4dirlink"));
+    if (anotherAccounts) {
+        if (!runAsAnotherAccount({QStringLiteral("ln"), QStringLiteral("-s"), documents, link}))
+            QSKIP("making another account's link needs root");
+    } else {
+        QVERIFY(QFile::link(documents, link));
+    }
+    const QByteArray before = strangeFiles::snapshot(report);
+    const QStringList entries = entriesOf(documents);
+
+    const Written saved = saveUserFile(QDir(link).filePath(QStringLiteral("report.png")), "a new chart\n");
+    QCOMPARE(saved.problem, problem);
+    if (problem.isEmpty()) {
+        QCOMPARE(readFile(report), QByteArray("a new chart\n"));
+    } else {
+        QCOMPARE(strangeFiles::snapshot(report), before);
+        QCOMPARE(entriesOf(documents), entries);
+    }
+}
+
+// The folder a chart goes into, renamed away and replaced by a link to the
+// user's own folder once the save has looked at it: the chart still goes
+// into the folder looked at, and the user's file stays as it was.
+void TestOwnFiles::folderSwappedDuringASaveChangesNothing()
+{
+    if (!straceWorks())
+        QSKIP("strace cannot trace a program here");
+    const QString documents = privateFolder(QDir(m_folder).filePath(QStringLiteral("Documents")));
+    const QString mine = QDir(documents).filePath(QStringLiteral("mychart.png"));
+    writeFile(mine, "the user's chart\n");
+    const QString shared = QDir(m_folder).filePath(QStringLiteral("shared"));
+    QVERIFY(QDir().mkdir(shared));
+    QVERIFY(::chmod(QFile::encodeName(shared).constData(), 01777) == 0);
+    const QString chosen = QDir(shared).filePath(QStringLiteral("a4sh"));
+    QVERIFY(QDir().mkdir(chosen));
+    writeFile(QDir(chosen).filePath(QStringLiteral("mychart.png")), "an earlier chart\n");
+    const QByteArray before = strangeFiles::snapshot(mine);
+
+    StoppedProbe probe(QDir(m_folder).filePath(QStringLiteral("trace")), QStringLiteral("fsync"), QString(),
+                       {QStringLiteral("save"), QDir(chosen).filePath(QStringLiteral("mychart.png")),
+                        QStringLiteral("a new chart")});
+    QVERIFY2(probe.waitUntilStopped(), "the save did not come to its flush");
+    const QString moved = chosen + QStringLiteral("-moved");
+    QVERIFY(QDir().rename(chosen, moved));
+    QVERIFY(QFile::link(documents, chosen));
+    QCOMPARE(probe.goOn(), 0);
+    QCOMPARE(strangeFiles::snapshot(mine), before);
+    QCOMPARE(entriesOf(documents), QStringList{QStringLiteral("mychart.png")});
+    QCOMPARE(readFile(QDir(moved).filePath(QStringLiteral("mychart.png"))), QByteArray("a new chart"));
+}
+
+// The settings file swapped for another file of the user's after it was
+// looked at (its size, owner and kind) and before it is opened: nothing is
+// read, rather than a file that was never looked at.
+void TestOwnFiles::fileSwappedAfterItWasLookedAtIsNotRead()
+{
+    if (!straceWorks())
+        QSKIP("strace cannot trace a program here");
+    const QString path = QDir(m_folder).filePath(QStringLiteral("settings.ini"));
+    const QString other = QDir(m_folder).filePath(QStringLiteral("other.ini"));
+    writeFile(path, "[Settings]\nKEY=LOOKED AT\n");
+    writeFile(other, "[Settings]\nKEY=SWAPPED IN\n");
+    StoppedProbe probe(QDir(m_folder).filePath(QStringLiteral("trace")), QStringLiteral("%%stat"), path,
+                       {QStringLiteral("read"), path});
+    QVERIFY2(probe.waitUntilStopped(), "the settings were not looked at");
+    QVERIFY(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()) == 0);
+    QCOMPARE(probe.goOn(), 1);
+    QCOMPARE(probe.output(), QByteArray());
+}
+
+void TestOwnFiles::qtKeepsNothingWithoutAHome_data()
+{
+    QTest::addColumn<QString>("home");
+    QTest::addColumn<QString>("kept"); // where Qt's settings go, in the folder the program starts in
+    QTest::newRow("a home") << "home" << "home/.config/QtProject.conf";
+    QTest::newRow("a relative home") << "home/ann" << "";
+}
+
+// Qt's dialogs keep what they remember in the user's configuration folder,
+// and nowhere without a usable home: not in the folder the program was
+// started in (a relative home).
+void TestOwnFiles::qtKeepsNothingWithoutAHome()
+{
+    QFETCH(QString, home);
+    QFETCH(QString, kept);
+    QProcess probe;
+    probe.setWorkingDirectory(m_folder);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home == QLatin1String("home") ? QDir(m_folder).filePath(home) : home);
+    environment.remove(QStringLiteral("XDG_CONFIG_HOME"));
+    probe.setProcessEnvironment(environment);
+    probe.start(QStringLiteral(VOREL_FILES_PROBE), {QStringLiteral("qtsettings")});
+    QVERIFY(probe.waitForFinished(30000));
+    QCOMPARE(probe.exitCode(), 0);
+    QStringList written;
+    QDirIterator files(m_folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        written << QDir(m_folder).relativeFilePath(files.next());
+    QCOMPARE(written, kept.isEmpty() ? QStringList() : QStringList{kept});
 }
 
 void TestOwnFiles::lockIsFreeWhateverTheFileSays_data()

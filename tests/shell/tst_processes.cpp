@@ -676,8 +676,9 @@ void TestProcesses::leftoversOfKilledWritesAreRemoved()
 {
     QVERIFY(QDir().mkpath(QFileInfo(settingsPath()).path()));
     QVERIFY(writeFile(settingsPath(), settingsAskedIn2000));
-    const QString old = settingsPath() + QStringLiteral(".k1LLed");
-    const QString recent = settingsPath() + QStringLiteral(".wr1t1n");
+    const QDir folder = QFileInfo(settingsPath()).dir();
+    const QString old = folder.filePath(QStringLiteral(".vorel-biorhythm.k1LLed.tmp"));
+    const QString recent = folder.filePath(QStringLiteral(".vorel-biorhythm.wr1t1n.tmp"));
     QVERIFY(writeFile(old, "[Settings]\nBPCEEL"));
     QVERIFY(writeFile(recent, "[Settings]\n"));
     QFile oldFile(old);
