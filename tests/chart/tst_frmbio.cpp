@@ -1,4 +1,5 @@
 #include "chart/chartcanvas.h"
+#include "chart/chartsharing.h"
 #include "chart/frmbio.h"
 #include "state/compatibility.h"
 #include "state/cycleviews.h"
@@ -19,13 +20,17 @@
 #include <QApplication>
 #include <QDate>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -114,6 +119,7 @@ class TestChartWindow : public QObject
 
 private slots:
     void initTestCase();
+    void sharingModuleOnlyFromItsPlace();
 
     void loadShowsThePhysicalView();
     void windowPlacement();
@@ -733,6 +739,37 @@ void TestChartWindow::links()
                                + pageKey};
     QCOMPARE(catcher.addresses(), expected);
     QCOMPARE(chart.watcher.takeTexts(), QStringList());
+}
+
+// The sharing module comes from beside the program as installed, or, for a
+// program in the build tree, from where it was built: a copy of the program
+// anywhere else, its installed module missing, loads none (and says why),
+// never the build tree's. The copy is this test, run again.
+void TestChartWindow::sharingModuleOnlyFromItsPlace()
+{
+    if (qEnvironmentVariableIsSet("VOREL_COPY_OUTSIDE_THE_BUILD_TREE")) {
+        QString problem;
+        QVERIFY2(!chartSharing(&problem), "the build tree's module was loaded");
+        QVERIFY(!problem.isEmpty());
+        return;
+    }
+    QString problem;
+    QVERIFY2(chartSharing(&problem), qPrintable(problem)); // in the build tree
+
+    QTemporaryDir elsewhere(QDir(QStringLiteral("/tmp")).filePath(QStringLiteral("tst_frmbio-XXXXXX")));
+    QVERIFY(elsewhere.isValid());
+    QVERIFY(QDir(elsewhere.path()).mkdir(QStringLiteral("bin")));
+    const QString copy = elsewhere.filePath(QStringLiteral("bin/tst_frmbio"));
+    QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VOREL_COPY_OUTSIDE_THE_BUILD_TREE"), QStringLiteral("1"));
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::ForwardedChannels);
+    run.start(copy, {QStringLiteral("sharingModuleOnlyFromItsPlace")});
+    QVERIFY(run.waitForFinished(60000));
+    QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(run.exitCode(), 0);
 }
 
 QTEST_MAIN(TestChartWindow)
