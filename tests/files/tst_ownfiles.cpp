@@ -331,6 +331,8 @@ private slots:
     void killedWritesLeaveNothing_data();
     void killedWritesLeaveNothing();
     void everyValidNameCanBeSaved();
+    void savedWhereNewFilesCannotBeUnnamed_data();
+    void savedWhereNewFilesCannotBeUnnamed();
     void linksOnTheWay_data();
     void linksOnTheWay();
     void folderSwappedDuringASaveChangesNothing();
@@ -791,6 +793,47 @@ void TestOwnFiles::everyValidNameCanBeSaved()
     QCOMPARE(replaceOwnFile(path, "settings\n").problem, QString());
     QCOMPARE(readFile(path), QByteArray("settings\n"));
     QCOMPARE(entriesOf(m_folder), QStringList{name});
+}
+
+void TestOwnFiles::savedWhereNewFilesCannotBeUnnamed_data()
+{
+    // The calls on the folder that fail, as strace's injection says.
+    QTest::addColumn<QString>("failing");
+    QTest::addColumn<bool>("earlier");
+    // Of those calls, the first opens the new file.
+    const QString noUnnamedFiles = QStringLiteral("openat:error=EOPNOTSUPP:when=1");
+    const QString noProc = QStringLiteral("linkat:error=ENOENT");
+    QTest::newRow("a file system without unnamed files, a new chart") << noUnnamedFiles << false;
+    QTest::newRow("a file system without unnamed files, over a chart") << noUnnamedFiles << true;
+    QTest::newRow("no /proc to name them by, a new chart") << noProc << false;
+    QTest::newRow("no /proc to name them by, over a chart") << noProc << true;
+}
+
+// Where a new file cannot be made without a name, or not be named later,
+// it is written under a temporary name instead, and saved all the same.
+void TestOwnFiles::savedWhereNewFilesCannotBeUnnamed()
+{
+    QFETCH(QString, failing);
+    QFETCH(bool, earlier);
+    if (!straceWorks())
+        QSKIP("strace cannot trace a program here");
+    const QString folder = privateFolder(QDir(m_folder).filePath(QStringLiteral("folder")));
+    const QString path = QDir(folder).filePath(QStringLiteral("chart.png"));
+    if (earlier)
+        writeFile(path, "an earlier chart\n");
+    const QString trace = QDir(m_folder).filePath(QStringLiteral("trace"));
+    QProcess strace;
+    startProbe(strace,
+               {QStringLiteral("-o"), trace, QStringLiteral("-P"), folder, QStringLiteral("-e"),
+                QStringLiteral("trace=") + failing.section(QLatin1Char(':'), 0, 0), QStringLiteral("-e"),
+                QStringLiteral("inject=") + failing},
+               {QStringLiteral("save"), path, QStringLiteral("a chart")});
+    QVERIFY(strace.waitForFinished(60000));
+    QCOMPARE(strace.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(strace.exitCode(), 0);
+    QVERIFY2(readFile(trace).contains("(INJECTED)"), "nothing failed");
+    QCOMPARE(readFile(path), QByteArray("a chart"));
+    QCOMPARE(entriesOf(folder), QStringList{QStringLiteral("chart.png")});
 }
 
 void TestOwnFiles::linksOnTheWay_data()
