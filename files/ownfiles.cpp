@@ -287,11 +287,16 @@ NewFile writeNewFile(int folder, const QByteArray &contents, mode_t mode, bool u
     return file;
 }
 
-// Names an unnamed file (through /proc, where the kernel lets a process
-// name a file it has open); false when the name is taken, or there is no
-// /proc.
+// Names an unnamed file: by its descriptor, which the kernel allows any
+// account from Linux 6.10 on (and only the system's before), or else
+// through /proc, which older kernels allow any account and newer ones only
+// the system's. False when the name is taken, or neither way is open.
 bool giveName(const Descriptor &file, int folder, const QByteArray &name)
 {
+    if (::linkat(file.get(), "", folder, name.constData(), AT_EMPTY_PATH) == 0)
+        return true;
+    if (errno == EEXIST)
+        return false;
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(file.get());
     return ::linkat(AT_FDCWD, self.constData(), folder, name.constData(), AT_SYMLINK_FOLLOW) == 0;
 }

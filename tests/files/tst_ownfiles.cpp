@@ -160,11 +160,12 @@ struct Descriptor
 
 // strace's lines for the calls that make a file or give it a name, with the
 // folder they start from (AT_FDCWD or a descriptor): open(...) = FD,
-// rename(FROM, TO) = 0 and link(FROM, TO) = 0.
+// rename(FROM, TO) = 0 and link(FROM, TO) = 0, where FROM may be a
+// descriptor and an empty name (linkat with AT_EMPTY_PATH).
 const QString at = QStringLiteral("(?:(?:AT_FDCWD|\\d+), )?");
 const QRegularExpression openCall(QStringLiteral("^(?:open|openat|creat)\\(%1\"([^\"]*)\".*\\) = (\\d+)$").arg(at));
-const QRegularExpression nameCall(
-    QStringLiteral("^(rename|renameat2?|link|linkat)\\(%1\"([^\"]*)\", %1\"([^\"]*)\".*\\) = 0$").arg(at));
+const QRegularExpression nameCall(QStringLiteral(
+    "^(rename|renameat2?|link|linkat)\\((?:(AT_FDCWD|\\d+), )?\"([^\"]*)\", %1\"([^\"]*)\".*\\) = 0$").arg(at));
 
 // The descriptor `fd` as last opened before line `before`, and what it was
 // used for until then.
@@ -204,8 +205,10 @@ QString writtenAs(const QList<QByteArray> &calls, const QString &name, qsizetype
     for (qsizetype line = before - 1; line >= 0; --line) {
         const QString call = QString::fromUtf8(calls[line]);
         const QRegularExpressionMatch named = nameCall.match(call);
-        if (named.hasMatch() && QFileInfo(named.captured(3)).fileName() == QFileInfo(name).fileName()) {
-            const QString from = named.captured(2);
+        if (named.hasMatch() && QFileInfo(named.captured(4)).fileName() == QFileInfo(name).fileName()) {
+            const QString from = named.captured(3);
+            if (from.isEmpty())
+                return named.captured(2);
             const QRegularExpressionMatch descriptor = self.match(from);
             return descriptor.hasMatch() ? descriptor.captured(1) : writtenAs(calls, from, line);
         }
@@ -333,6 +336,8 @@ private slots:
     void everyValidNameCanBeSaved();
     void savedWhereNewFilesCannotBeUnnamed_data();
     void savedWhereNewFilesCannotBeUnnamed();
+    void newFilesAreUnnamedForEveryAccount_data();
+    void newFilesAreUnnamedForEveryAccount();
     void linksOnTheWay_data();
     void linksOnTheWay();
     void folderSwappedDuringASaveChangesNothing();
@@ -728,7 +733,7 @@ void TestOwnFiles::settingsReachTheDiskBeforeTheyReplaceTheOldOnes()
     qsizetype placed = -1;
     for (qsizetype line = 0; line < calls.size(); ++line) {
         const QRegularExpressionMatch match = nameCall.match(QString::fromUtf8(calls[line]));
-        if (match.hasMatch() && QFileInfo(match.captured(3)).fileName() == QFileInfo(path).fileName())
+        if (match.hasMatch() && QFileInfo(match.captured(4)).fileName() == QFileInfo(path).fileName())
             placed = line;
     }
     QVERIFY2(placed >= 0, "no rename over the settings file");
@@ -802,11 +807,11 @@ void TestOwnFiles::savedWhereNewFilesCannotBeUnnamed_data()
     QTest::addColumn<bool>("earlier");
     // Of those calls, the first opens the new file.
     const QString noUnnamedFiles = QStringLiteral("openat:error=EOPNOTSUPP:when=1");
-    const QString noProc = QStringLiteral("linkat:error=ENOENT");
+    const QString noNaming = QStringLiteral("linkat:error=EPERM");
     QTest::newRow("a file system without unnamed files, a new chart") << noUnnamedFiles << false;
     QTest::newRow("a file system without unnamed files, over a chart") << noUnnamedFiles << true;
-    QTest::newRow("no /proc to name them by, a new chart") << noProc << false;
-    QTest::newRow("no /proc to name them by, over a chart") << noProc << true;
+    QTest::newRow("a kernel that names no unnamed file, a new chart") << noNaming << false;
+    QTest::newRow("a kernel that names no unnamed file, over a chart") << noNaming << true;
 }
 
 // Where a new file cannot be made without a name, or not be named later,
@@ -834,6 +839,60 @@ void TestOwnFiles::savedWhereNewFilesCannotBeUnnamed()
     QVERIFY2(readFile(trace).contains("(INJECTED)"), "nothing failed");
     QCOMPARE(readFile(path), QByteArray("a chart"));
     QCOMPARE(entriesOf(folder), QStringList{QStringLiteral("chart.png")});
+}
+
+void TestOwnFiles::newFilesAreUnnamedForEveryAccount_data()
+{
+    QTest::addColumn<bool>("ordinaryAccount");
+    QTest::addColumn<bool>("earlier");
+    QTest::newRow("this account, a new chart") << false << false;
+    QTest::newRow("this account, over a chart") << false << true;
+    QTest::newRow("an ordinary account, a new chart") << true << false;
+    QTest::newRow("an ordinary account, over a chart") << true << true;
+}
+
+// The new file is written without a name and named once whole by any
+// account, not only by one the kernel lets name files through /proc: no
+// file is ever made under a name in the folder.
+void TestOwnFiles::newFilesAreUnnamedForEveryAccount()
+{
+    QFETCH(bool, ordinaryAccount);
+    QFETCH(bool, earlier);
+    if (!straceWorks())
+        QSKIP("strace cannot trace a program here");
+    if (ordinaryAccount && ::geteuid() != 0)
+        QSKIP("running a program as another account needs root");
+    // Where an ordinary account reaches: the probe, and a folder of its own.
+    QTemporaryDir base(QDir(QStringLiteral("/tmp")).filePath(QStringLiteral("tst_ownfiles-XXXXXX")));
+    QVERIFY(base.isValid());
+    QVERIFY(::chmod(QFile::encodeName(base.path()).constData(), 0755) == 0);
+    const QString probe = base.filePath(QStringLiteral("filesprobe"));
+    QVERIFY(QFile::copy(QStringLiteral(VOREL_FILES_PROBE), probe));
+    const QString folder = privateFolder(base.filePath(QStringLiteral("folder")));
+    const QString path = QDir(folder).filePath(QStringLiteral("chart.png"));
+    if (earlier)
+        writeFile(path, "an earlier chart\n");
+    if (ordinaryAccount)
+        QVERIFY(::chown(QFile::encodeName(folder).constData(), 65534, 65534) == 0);
+    if (ordinaryAccount && earlier)
+        QVERIFY(::chown(QFile::encodeName(path).constData(), 65534, 65534) == 0);
+    QStringList command{probe, QStringLiteral("save"), path, QStringLiteral("a chart")};
+    if (ordinaryAccount) {
+        command = QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                              QStringLiteral("--clear-groups")} + command;
+    }
+    const QString trace = base.filePath(QStringLiteral("trace"));
+    QProcess strace;
+    strace.setProcessEnvironment(tracedEnvironment());
+    strace.start(QStringLiteral("strace"), QStringList{QStringLiteral("-qq"), QStringLiteral("-o"), trace,
+                                                       QStringLiteral("-P"), folder, QStringLiteral("-e"),
+                                                       QStringLiteral("trace=openat,linkat")} + command);
+    QVERIFY(strace.waitForFinished(60000));
+    QCOMPARE(strace.exitCode(), 0);
+    QCOMPARE(readFile(path), QByteArray("a chart"));
+    const QByteArray calls = readFile(trace);
+    QVERIFY2(calls.contains("O_TMPFILE"), calls.constData());
+    QVERIFY2(!calls.contains("O_CREAT"), calls.constData());
 }
 
 void TestOwnFiles::linksOnTheWay_data()
