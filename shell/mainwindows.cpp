@@ -24,7 +24,7 @@ void MainWindows::showEntry()
     connect(entry, &frmAtFirst::resultComputed, this, &MainWindows::openChart);
     // Queued: About is modal, and whoever asked (a menu, or a screen reader
     // pressing the menu entry) gets its answer before About waits.
-    connect(entry, &frmAtFirst::aboutRequested, this, &MainWindows::showAbout, Qt::QueuedConnection);
+    connect(entry, &frmAtFirst::aboutRequested, entry, [this, entry] { showAbout(entry); }, Qt::QueuedConnection);
     connect(entry, &frmAtFirst::closing, this, &MainWindows::mainWindowClosing);
     entry->show();
     m_entry = entry;
@@ -38,7 +38,7 @@ void MainWindows::openChart(const QStringList &captions)
     chart->setAttribute(Qt::WA_DeleteOnClose);
     chart->setCompatibilityCaptions(captions);
     connect(chart, &frmBio::backRequested, this, &MainWindows::backToEntry);
-    connect(chart, &frmBio::aboutRequested, this, &MainWindows::showAbout, Qt::QueuedConnection);
+    connect(chart, &frmBio::aboutRequested, chart, [this, chart] { showAbout(chart); }, Qt::QueuedConnection);
     connect(chart, &frmBio::closing, this, &MainWindows::mainWindowClosing);
     chart->show();
     m_chart = chart;
@@ -79,9 +79,11 @@ frmNagScreen2 *MainWindows::loadExitWindow()
     return m_exitWindow;
 }
 
-void MainWindows::showAbout()
+// About belongs to the window it blocks, so that every window manager keeps
+// it in front of that window (a window of its own could go behind it).
+void MainWindows::showAbout(QWidget *owner)
 {
-    frmAbout about;
+    frmAbout about(owner);
     about.exec();
 }
 

@@ -9,7 +9,8 @@
 // afterwards only shown and hidden. Its Exit, and its close box, end the
 // program through CloseAllAndEnd(), which closes every window without
 // bringing up the exit window and emits ended(): the process leaves its event
-// loop with that code. The About window is modal over either main window.
+// loop with that code. The About window is modal over either main window,
+// and belongs to it.
 
 #include "chart/frmbio.h"
 #include "entry/frmatfirst.h"
@@ -46,7 +47,7 @@ private:
     void openChart(const QStringList &captions);
     void backToEntry();
     void mainWindowClosing();
-    void showAbout();
+    void showAbout(QWidget *owner);
     frmNagScreen2 *loadExitWindow();
 
     modBiorhythm::SharedState &m_state;

@@ -54,6 +54,8 @@ private slots:
     void exitWindowLoadsOnce();
     void exitEndsEverything();
     void aboutBlocksClosing();
+    void aboutBelongsToItsWindow_data();
+    void aboutBelongsToItsWindow();
 
     void startShowsTheEntryWindow();
     void secondCopyIsRefused();
@@ -286,6 +288,46 @@ void TestMainWindows::aboutBlocksClosing()
     QVERIFY(stillOpen);
     QVERIFY(entry && entry->isVisible());
     QVERIFY(!windows.exitWindow());
+}
+
+void TestMainWindows::aboutBelongsToItsWindow_data()
+{
+    QTest::addColumn<bool>("fromTheChart");
+    QTest::addColumn<QString>("menuEntry");
+    QTest::newRow("entry window") << false << "mnuAbout";
+    QTest::newRow("chart window") << true << "mnuAboutUs";
+}
+
+// About is the window's own (transient for it), so that no window manager
+// can raise the window it blocks over it.
+void TestMainWindows::aboutBelongsToItsWindow()
+{
+    QFETCH(bool, fromTheChart);
+    QFETCH(QString, menuEntry);
+    modBiorhythm::SharedState state;
+    MainWindows windows(state);
+    QWidget *window = nullptr;
+    if (fromTheChart) {
+        window = openChart(windows);
+    } else {
+        windows.showEntry();
+        window = windows.entry();
+    }
+    QVERIFY(window && QTest::qWaitForWindowExposed(window));
+    QWidget *owner = nullptr;
+    QWindow *transientFor = nullptr;
+    m_watcher.dialogHandler = [&](QDialog *about) {
+        if (about->objectName() == QStringLiteral("frmAbout")) {
+            owner = about->parentWidget();
+            transientFor = about->windowHandle()->transientParent();
+        }
+        about->reject();
+    };
+    window->findChild<QAction *>(menuEntry)->trigger();
+    QTRY_VERIFY(owner);
+    m_watcher.dialogHandler = nullptr;
+    QCOMPARE(owner, window);
+    QCOMPARE(transientFor, window->windowHandle());
 }
 
 // A folder of the test's own for the single-copy lock, named after the test.
