@@ -60,14 +60,23 @@ void MainWindows::backToEntry()
 }
 
 // A main window going away brings up the exit window; a switch loads it
-// but leaves it hidden, and while the program ends nothing comes up.
+// but leaves it hidden, and while the program ends nothing comes up. It
+// comes up once the closing window has gone: shown while that window is
+// still active, some window managers (xfwm4) leave it without the keyboard.
 void MainWindows::mainWindowClosing()
 {
     if (m_ending)
         return;
-    frmNagScreen2 *exitWindow = loadExitWindow();
-    if (!m_switching)
-        exitWindow->comeUp();
+    loadExitWindow();
+    if (m_switching)
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!m_ending && m_exitWindow)
+                m_exitWindow->comeUp();
+        },
+        Qt::QueuedConnection);
 }
 
 frmNagScreen2 *MainWindows::loadExitWindow()

@@ -239,7 +239,7 @@ void TestMainWindows::exitWindowLoadsOnce()
     windows.entry()->close();
 
     QCOMPARE(windows.exitWindow(), exitWindow);
-    QVERIFY(exitWindow->isVisible());
+    QTRY_VERIFY(exitWindow->isVisible());
     QCOMPARE(exitWindow->findChild<QLabel *>(QStringLiteral("Label2"))->text(), promotion);
     QCOMPARE(exitWindow->findChild<QLineEdit *>(QStringLiteral("txtName"))->text(), QStringLiteral("Ann"));
 }
@@ -253,7 +253,7 @@ void TestMainWindows::exitEndsEverything()
         windows.showEntry();
         windows.entry()->close();
         frmNagScreen2 *exitWindow = windows.exitWindow();
-        QVERIFY(exitWindow->isVisible());
+        QTRY_VERIFY(exitWindow->isVisible());
         if (closeBox)
             exitWindow->close();
         else
