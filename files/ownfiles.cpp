@@ -137,13 +137,14 @@ Place reach(const QString &path, LastLink lastLink, MissingFolders missing)
             return failed(qt_error_string(EISDIR));
         const QByteArray name = names.front();
         names.pop_front();
-        const bool last = std::all_of(names.begin(), names.end(), [](const QByteArray &n) { return n.isEmpty() || n == "."; });
+        const bool last = std::all_of(names.begin(), names.end(),
+                                      [](const QByteArray &next) { return next.isEmpty() || next == "."; });
         struct stat info;
         if (last && !names.empty())
             return failed(qt_error_string(EISDIR)); // a name that ends in a slash is a folder's
         if (last) {
-            if (lastLink == LastLink::Follow && ::fstatat(folder.get(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0
-                && S_ISLNK(info.st_mode)) {
+            if (lastLink == LastLink::Follow
+                && ::fstatat(folder.get(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode)) {
                 if (const auto why = whyNotFollow(folder.get(), info, true))
                     return failed(*why);
                 if (const auto why = follow(name))
@@ -271,7 +272,8 @@ NewFile writeNewFile(int folder, const QByteArray &contents, mode_t mode, bool u
         file.fd = Descriptor(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
     if (!file.fd.isOpen()) {
         file.temporary = underTemporaryName([&](const QByteArray &name) {
-            file.fd = Descriptor(::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+            file.fd = Descriptor(
+                ::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
             return file.fd.isOpen();
         });
         if (file.temporary.isEmpty()) {
@@ -321,7 +323,8 @@ Written replaceAt(int folder, const QByteArray &name, const QByteArray &contents
         // A name of its own never replaces what may have come there since.
         if (!exists && giveName(file.fd, folder, name))
             return {};
-        file.temporary = underTemporaryName([&](const QByteArray &temporary) { return giveName(file.fd, folder, temporary); });
+        file.temporary = underTemporaryName(
+            [&](const QByteArray &temporary) { return giveName(file.fd, folder, temporary); });
         if (file.temporary.isEmpty())
             file = writeNewFile(folder, contents, mode, false); // no /proc: written again, under a name
         if (!file.problem.isEmpty())
@@ -404,7 +407,8 @@ int openPrivateFolder(const QString &folder)
     if (!place.problem.isEmpty())
         return -1;
     ::mkdirat(place.folder.get(), place.name.constData(), 0700);
-    Descriptor made(::openat(place.folder.get(), place.name.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    Descriptor made(
+        ::openat(place.folder.get(), place.name.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     return made.isOpen() && isPrivateFolder(made.get()) ? made.release() : -1;
 }
 
