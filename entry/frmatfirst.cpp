@@ -211,9 +211,10 @@ frmAtFirst::frmAtFirst(modBiorhythm::SharedState &state, QWidget *parent)
     connect(cmdShowBioRythm, &QPushButton::clicked, this, &frmAtFirst::cmdShowBioRythm_Click);
     connect(cmdBackToBio, &QPushButton::clicked, this, &QWidget::close);
     connect(Picture1, &ClickLabel::clicked, this, &frmAtFirst::Picture1_Click);
-    connect(lblCobrand, &ClickLabel::clicked, this, [] { webBrowser::OpenWebPage(QStringLiteral("co-brand")); });
+    connect(lblCobrand, &ClickLabel::clicked, this,
+            [this] { webBrowser::OpenWebPage(QStringLiteral("co-brand"), this); });
     connect(lblFullBrand, &ClickLabel::clicked, this,
-            [] { webBrowser::OpenWebPage(QStringLiteral("fully-branded")); });
+            [this] { webBrowser::OpenWebPage(QStringLiteral("fully-branded"), this); });
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();

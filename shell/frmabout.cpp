@@ -25,7 +25,8 @@ void styleLink(ClickLabel *link, const QString &text, const QPoint &topLeft, con
     link->setCursor(Qt::PointingHandCursor);
     link->move(topLeft);
     setAutoSizeCaption(link, text);
-    QObject::connect(link, &ClickLabel::clicked, link, [pageKey] { webBrowser::OpenWebPage(pageKey); });
+    QObject::connect(link, &ClickLabel::clicked, link,
+                     [link, pageKey] { webBrowser::OpenWebPage(pageKey, link->window()); });
 }
 
 } // namespace

@@ -168,7 +168,8 @@ frmNagScreen2::frmNagScreen2(QWidget *parent)
     cmdClose->setFocus();
 
     connect(Check1, &QCheckBox::clicked, this, &frmNagScreen2::Check1_Click);
-    connect(lblGoToHome, &ClickLabel::clicked, this, [] { webBrowser::OpenWebPage(QStringLiteral("halvexsoftwares")); });
+    connect(lblGoToHome, &ClickLabel::clicked, this,
+            [this] { webBrowser::OpenWebPage(QStringLiteral("halvexsoftwares"), this); });
     connect(cmdClose, &QPushButton::clicked, this, &frmNagScreen2::exitRequested);
     connect(cmdSubmit, &QPushButton::clicked, this, &frmNagScreen2::cmdSubmit_Click);
 
@@ -208,7 +209,7 @@ void frmNagScreen2::Check1_Click(bool checked)
     if (!checked)
         return;
     Check1->setChecked(false);
-    webBrowser::OpenWebPage(QStringLiteral("home-page"));
+    webBrowser::OpenWebPage(QStringLiteral("home-page"), this);
 }
 
 void frmNagScreen2::cmdSubmit_Click()

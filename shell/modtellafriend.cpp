@@ -1,8 +1,9 @@
 #include "shell/modtellafriend.h"
 
 #include "ui/messagebox.h"
+#include "ui/webbrowser.h"
 
-#include <QDesktopServices>
+#include <QUrl>
 
 namespace modTellAFriend {
 
@@ -12,7 +13,7 @@ void SendReferral(QWidget *parent, const Referral &referral)
         messageBox::showMessage(parent, QMessageBox::Critical, *problem);
         return;
     }
-    QDesktopServices::openUrl(referralAddress(referral));
+    webBrowser::OpenAddress(referralAddress(referral), parent);
 }
 
 } // namespace modTellAFriend

@@ -45,7 +45,7 @@ void RunUpdateReminder(SettingsFile &settings, const QDate &today, QWidget *pare
         writeValue(settings, installName, *install);
         writeValue(settings, durationName, reminderDateText(today));
         if (answer == QMessageBox::Yes)
-            webBrowser::OpenWebPage(QStringLiteral("download-web-page"));
+            webBrowser::OpenWebPage(QStringLiteral("download-web-page"), parent);
         break;
     }
     }

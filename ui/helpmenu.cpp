@@ -13,7 +13,9 @@ QAction *addPageLink(QWidget *menu, const Entry &entry, const QString &pageKey)
 {
     QAction *action = formStyle::named(new QAction(entry.text, menu), entry.name);
     menu->addAction(action);
-    QObject::connect(action, &QAction::triggered, action, [pageKey] { webBrowser::OpenWebPage(pageKey); });
+    QObject::connect(action, &QAction::triggered, action, [menu, pageKey] {
+        webBrowser::OpenWebPage(pageKey, menu->window());
+    });
     return action;
 }
 

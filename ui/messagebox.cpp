@@ -13,10 +13,12 @@ QString messageDisplayText(const QString &text)
 }
 
 QMessageBox::StandardButton showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &text,
-                                        QMessageBox::StandardButtons buttons)
+                                        QMessageBox::StandardButtons buttons, Text selection)
 {
     QMessageBox box(icon, titles::programTitle, messageDisplayText(text), buttons, parent);
     box.setTextFormat(Qt::PlainText);
+    if (selection == Text::Selectable)
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

@@ -12,7 +12,12 @@ namespace messageBox {
 // shown as a line break.
 QString messageDisplayText(const QString &text);
 
+// Whether the text can be selected and copied, with the mouse and from the
+// keyboard (then a Tab stop of its own).
+enum class Text { Fixed, Selectable };
+
 QMessageBox::StandardButton showMessage(QWidget *parent, QMessageBox::Icon icon, const QString &text,
-                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                        Text selection = Text::Fixed);
 
 } // namespace messageBox

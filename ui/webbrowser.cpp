@@ -1,14 +1,26 @@
 #include "ui/webbrowser.h"
 
 #include "state/webpages.h"
+#include "ui/messagebox.h"
 
 #include <QDesktopServices>
+#include <QUrl>
 
 namespace webBrowser {
 
-void OpenWebPage(const QString &pageKey)
+bool OpenAddress(const QUrl &address, QWidget *window)
 {
-    QDesktopServices::openUrl(webPages::pageAddress(pageKey));
+    if (QDesktopServices::openUrl(address))
+        return true;
+    messageBox::showMessage(window, QMessageBox::Warning,
+                            QStringLiteral("No web browser could open %1").arg(address.toString()),
+                            QMessageBox::Ok, messageBox::Text::Selectable);
+    return false;
+}
+
+bool OpenWebPage(const QString &pageKey, QWidget *window)
+{
+    return OpenAddress(webPages::pageAddress(pageKey), window);
 }
 
 } // namespace webBrowser

@@ -5,6 +5,8 @@
 #include "ui/webbrowser.h"
 
 #include <QDesktopServices>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 
@@ -19,6 +21,7 @@ private slots:
     void messageLines_data();
     void messageLines();
     void messagesCarryTheProgramTitle();
+    void pageNoBrowserCanOpenIsSaid();
 
 private:
     UrlCatcher m_catcher;
@@ -46,7 +49,7 @@ void TestPagesAndMessages::pageAddresses()
 
     QCOMPARE(webPages::pageAddress(pageKey).toString(), expected);
 
-    webBrowser::OpenWebPage(pageKey);
+    QVERIFY(webBrowser::OpenWebPage(pageKey, nullptr));
     QCOMPARE(m_catcher.urls.size(), 1);
     QCOMPARE(m_catcher.urls.constFirst().toString(), expected);
     QCOMPARE(m_catcher.urls.constFirst().query(), QStringLiteral("page=") + pageKey);
@@ -82,6 +85,35 @@ void TestPagesAndMessages::messagesCarryTheProgramTitle()
     QCOMPARE(message.text, QStringLiteral("Ask\nAgain?"));
     QCOMPARE(message.icon, QMessageBox::Information);
     QCOMPARE(message.buttons, QMessageBox::Yes | QMessageBox::No);
+}
+
+// With no browser to be found (none on the path, none named), a page is not
+// opened silently: a message says so and names the address, which can be
+// selected and copied from the keyboard.
+void TestPagesAndMessages::pageNoBrowserCanOpenIsSaid()
+{
+    QTemporaryDir nothing;
+    QVERIFY(nothing.isValid());
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(nothing.path()));
+    const QByteArray browser = qgetenv("BROWSER");
+    qunsetenv("BROWSER");
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    ModalWatcher watcher;
+    Qt::TextInteractionFlags selection;
+    watcher.onMessage = [&selection](QMessageBox *box) { selection = box->textInteractionFlags(); };
+    const bool opened = webBrowser::OpenWebPage(QStringLiteral("donate"), nullptr);
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_catcher, "open");
+    qputenv("PATH", path);
+    if (!browser.isEmpty())
+        qputenv("BROWSER", browser);
+
+    QVERIFY(!opened);
+    QCOMPARE(watcher.takeTexts(), QStringList{QStringLiteral("No web browser could open ")
+                                              + webPages::pageAddress(QStringLiteral("donate")).toString()});
+    QCOMPARE(watcher.messages.constFirst().icon, QMessageBox::Warning);
+    QVERIFY(selection.testFlag(Qt::TextSelectableByKeyboard));
+    QVERIFY(selection.testFlag(Qt::TextSelectableByMouse));
 }
 
 QTEST_MAIN(TestPagesAndMessages)
