@@ -269,10 +269,9 @@ private slots:
     void saveThroughTheWindow();
     void saveFailureIsReported();
     void strangeNamesStayInTheFolder();
-    void printFailureIsReported();
+    void printingWithoutAPrintServer();
     void saveRefusesAnotherAccountsLink();
-    void printingToAFileKeepsTheEarlierFile_data();
-    void printingToAFileKeepsTheEarlierFile();
+    void printDialogOffersNoFile();
     void printingOnAQueueSaysWhatWentWrong_data();
     void printingOnAQueueSaysWhatWentWrong();
     void printingWhileThePrintServerHasStopped();
@@ -308,8 +307,8 @@ ChartSheet TestChartExport::sampleSheet(const CycleView &view) const
 }
 
 // The page as it comes out, made into pixels: the PNG as written (at twice
-// the sheet's size), the SVG drawn, the PDF saved or printed (through Qt
-// Print Support onto paper the sheet's size) rasterised at the sheet's size.
+// the sheet's size), the SVG drawn, the PDF saved or as a print queue gets
+// it (on paper the sheet's size) rasterised at the sheet's size.
 // `scale` says how many pixels a sheet unit became; a null picture when the
 // page did not come out.
 QImage TestChartExport::pageAsPixels(const ChartSheet &sheet, Output output, qreal &scale)
@@ -418,12 +417,16 @@ QString TestChartExport::print(const ChartSheet &sheet, const QPageSize &size, Q
                                const QMarginsF &margins, QPrinter &printer)
 {
     const QString path = m_dir.filePath(QStringLiteral("printed-%1.pdf").arg(++m_printed));
+    // The printer's settings alone, not those of a printer that may be there.
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
     printer.setPageSize(size);
     printer.setPageOrientation(orientation);
     printer.setPageMargins(margins, QPageLayout::Point);
-    return chartExport::printSheet(sheet, printer) ? QString() : path;
+    const QByteArray pdf = chartExport::pdfFor(sheet, printer);
+    QFile file(path);
+    return !pdf.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size() && file.flush()
+        ? path
+        : QString();
 }
 
 // Names with markup, control characters, line breaks, right-to-left text,
@@ -539,7 +542,9 @@ void TestChartExport::printedThroughACupsQueue()
     printer.setDocName(job);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Landscape);
-    QCOMPARE(chartExport::printSheet(sheet, printer), std::nullopt);
+    QCOMPARE(printQueue::sendToQueue(printQueue::requestFor(printer), chartExport::pdfFor(sheet, printer),
+                                     printQueue::jobPatience),
+             std::nullopt);
 
     // CUPS-PDF names the file after the job and writes it last of all.
     QString path;
@@ -891,29 +896,25 @@ void TestChartExport::strangeNamesStayInTheFolder()
     QVERIFY(files[0].contains(QString::fromUtf8("\U0001F469\u200D\U0001F4BB")));
 }
 
-// A printer that cannot be written to: the message says so and the window stays.
-void TestChartExport::printFailureIsReported()
+// With no print server there is no printer: the window says so at once,
+// with no print dialog.
+void TestChartExport::printingWithoutAPrintServer()
 {
+    if (printQueue::askPrintServer(printQueue::questionPatience) != printQueue::Server::Absent)
+        QSKIP("a print server answers here");
     ModalWatcher watcher;
-    watcher.dialogHandler = [](QDialog *dialog) {
-        auto *print = qobject_cast<QPrintDialog *>(dialog);
-        if (!print)
-            return dialog->reject();
-        print->printer()->setOutputFormat(QPrinter::PdfFormat);
-        print->printer()->setOutputFileName(QStringLiteral("/proc/chart.pdf"));
-        // Accepted as the dialog's own Print button would, without its
-        // settings taking the place of those just made.
-        print->done(QDialog::Accepted);
+    bool dialogCame = false;
+    watcher.dialogHandler = [&dialogCame](QDialog *dialog) {
+        dialogCame = true;
+        dialog->reject();
     };
     frmBio window(m_state);
     window.show();
     QVERIFY(activateForTest(&window));
     QTest::keySequence(&window, QKeySequence::Print);
-    // The dialog comes once the print server (here, none) has been asked.
     QTRY_COMPARE(watcher.messages.size(), 1);
-    const QStringList texts = watcher.takeTexts();
-    const QString start = QStringLiteral("The chart could not be printed on \"/proc/chart.pdf\": ");
-    QVERIFY2(texts[0].startsWith(start) && texts[0].size() > start.size(), qPrintable(texts[0]));
+    QCOMPARE(watcher.takeTexts(), QStringList{QStringLiteral("The chart could not be printed: there is no print server.")});
+    QVERIFY(!dialogCame);
     QVERIFY(window.isVisible());
 }
 
@@ -1001,52 +1002,50 @@ void TestChartExport::saveRefusesAnotherAccountsLink()
     QVERIFY(window.isVisible());
 }
 
-void TestChartExport::printingToAFileKeepsTheEarlierFile_data()
+// The print dialog offers no printing to a file: Qt's dialog opens the name
+// typed there itself, before the program could look at it (following a
+// link, making the file, waiting on a pipe). Nor is a file the printer
+// names anyway ever opened: only a print queue is printed on.
+void TestChartExport::printDialogOffersNoFile()
 {
-    QTest::addColumn<QString>("fault");
-    QTest::newRow("no room") << "no room";
-    QTest::newRow("another account's link to the user's file") << "link";
-}
-
-// Printing to a file ("Print to File (PDF)" in the print dialog) replaces an
-// earlier file only with a whole new one, never through another account's
-// link, and says why when it cannot.
-void TestChartExport::printingToAFileKeepsTheEarlierFile()
-{
-    QFETCH(QString, fault);
-    const SharedFolders folders;
-    QVERIFY(folders.isValid());
-    QString path = QDir(folders.home()).filePath(QStringLiteral("report.pdf"));
-    QFile earlier(path);
-    QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("%PDF-1.4 an earlier report\n%%EOF\n") > 0);
-    earlier.close();
-    const QByteArray before = readAll(path);
-    QString expected;
-    if (fault == QLatin1String("link")) {
-        const QString link = QDir(folders.shared()).filePath(QStringLiteral("report.pdf"));
-        if (!anotherAccountLinks(path, link))
-            QSKIP("another account's link needs root to make");
-        path = link;
-        expected = QStringLiteral("it is a link that another account made");
-    }
-
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    std::optional<QString> problem;
-    if (fault == QLatin1String("no room")) {
-        const FullDisk full;
-        QVERIFY(full.holds());
-        problem = chartExport::printSheet(sampleSheet(cycleViews::physical()), printer);
-    } else {
-        problem = chartExport::printSheet(sampleSheet(cycleViews::physical()), printer);
-    }
-    QVERIFY(problem.has_value());
-    QVERIFY(!problem->isEmpty());
-    if (!expected.isEmpty())
-        QCOMPARE(*problem, expected);
-    QCOMPARE(readAll(QDir(folders.home()).filePath(QStringLiteral("report.pdf"))), before);
-    QCOMPARE(printer.outputFileName(), path);
+    const QString queue = qEnvironmentVariable("VOREL_CUPS_PRINTER");
+    if (queue.isEmpty())
+        QSKIP("needs a CUPS server, for the print dialog to come; runs as tst_chartexport_on_cups");
+    const QString planted = m_dir.filePath(QStringLiteral("planted.pdf"));
+    ModalWatcher watcher;
+    bool looked = false;
+    watcher.dialogHandler = [&](QDialog *dialog) {
+        auto *print = qobject_cast<QPrintDialog *>(dialog);
+        if (!print)
+            return dialog->reject();
+        // Accepted in the end whatever the checks found, so that the window goes on.
+        const auto accept = qScopeGuard([&] {
+            print->printer()->setOutputFormat(QPrinter::PdfFormat);
+            print->printer()->setOutputFileName(planted);
+            print->done(QDialog::Accepted);
+        });
+        auto *printers = childNamed<QComboBox>(print, "printers");
+        QVERIFY(printers);
+        QStringList offered;
+        for (int i = 0; i < printers->count(); ++i)
+            offered << printers->itemText(i);
+        QVERIFY2(offered.contains(queue), qPrintable(offered.join(QLatin1String(", "))));
+        QVERIFY2(!offered.contains(QStringLiteral("Print to File (PDF)")), qPrintable(offered.join(QLatin1String(", "))));
+        for (const char *name : {"filename", "fileBrowser"}) {
+            auto *widget = childNamed<QWidget>(print, name);
+            QVERIFY2(!widget || !widget->isVisible(), name);
+        }
+        looked = true;
+    };
+    frmBio window(m_state);
+    window.show();
+    QVERIFY(activateForTest(&window));
+    QTest::keySequence(&window, QKeySequence::Print);
+    QTRY_COMPARE_WITH_TIMEOUT(watcher.messages.size(), 1, 30000);
+    QVERIFY(looked);
+    QCOMPARE(watcher.takeTexts(), QStringList{QStringLiteral("The chart could not be printed: no printer was chosen.")});
+    QVERIFY(!QFileInfo::exists(planted));
+    QVERIFY(window.isVisible());
 }
 
 void TestChartExport::printingOnAQueueSaysWhatWentWrong_data()
