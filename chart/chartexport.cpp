@@ -1,6 +1,5 @@
 #include "chart/chartexport.h"
 
-#include "chart/printqueue.h"
 #include "files/ownfiles.h"
 #include "state/chartgrid.h"
 #include "state/chartsheet.h"
@@ -15,7 +14,6 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSvgGenerator>
-#include <QTemporaryDir>
 
 #include <png.h>
 
@@ -383,44 +381,6 @@ std::optional<QString> saveSheet(const ChartSheet &sheet, const QString &path, c
     return std::nullopt;
 }
 
-namespace {
-
-bool paintOnto(QPrinter &printer, const ChartSheet &sheet)
-{
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    const QRectF page(QPointF(), printer.pageLayout().paintRectPixels(printer.resolution()).size());
-    painter.setTransform(fitToPage(page));
-    paintSheet(painter, sheet);
-    return painter.end() && printer.printerState() != QPrinter::Error;
-}
-
-// Qt's PDF printer writes straight to the name it is given, through
-// whatever stands there, and says nothing of a write that failed. It writes
-// into a folder of the program's own instead; the file then goes where it
-// was asked to as a saved chart does, whole or not at all.
-std::optional<QString> printToFile(const ChartSheet &sheet, QPrinter &printer)
-{
-    const QString asked = printer.outputFileName();
-    const QTemporaryDir scratch;
-    if (!scratch.isValid())
-        return scratch.errorString();
-    printer.setOutputFileName(scratch.filePath(QStringLiteral("chart.pdf")));
-    const bool painted = paintOnto(printer, sheet);
-    QFile drawn(printer.outputFileName());
-    printer.setOutputFileName(asked);
-    // A PDF cut short (its folder full) has lost its end.
-    const QByteArray pdf = drawn.open(QIODevice::ReadOnly) ? drawn.readAll() : QByteArray();
-    if (!painted || !pdf.trimmed().endsWith("%%EOF"))
-        return QStringLiteral("the page could not be made");
-    if (const ownFiles::Written saved = ownFiles::saveUserFile(asked, pdf); !saved)
-        return saved.problem;
-    return std::nullopt;
-}
-
-} // namespace
-
 QByteArray pdfFor(const ChartSheet &sheet, const QPrinter &printer)
 {
     QByteArray pdf;
@@ -439,17 +399,6 @@ QByteArray pdfFor(const ChartSheet &sheet, const QPrinter &printer)
     painter.setTransform(fitToPage(page));
     paintSheet(painter, sheet);
     return painter.end() ? pdf : QByteArray();
-}
-
-std::optional<QString> printSheet(const ChartSheet &sheet, QPrinter &printer)
-{
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-        return printToFile(sheet, printer);
-    if (printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty())
-        return printQueue::sendToQueue(printQueue::requestFor(printer), pdfFor(sheet, printer), printQueue::jobPatience);
-    if (!paintOnto(printer, sheet))
-        return QStringLiteral("the printer did not take it");
-    return std::nullopt;
 }
 
 } // namespace chartExport

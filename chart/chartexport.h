@@ -51,13 +51,9 @@ bool writeSheet(const ChartSheet &sheet, chartFile::Format format, QIODevice &de
 std::optional<QString> saveSheet(const ChartSheet &sheet, const QString &path, chartFile::Format format);
 
 // The sheet as a PDF of one page of that printer's paper, fitted to it in
-// its orientation, for a print queue; empty when it could not be made.
+// its orientation, for a print queue (printQueue::sendToQueue); empty when
+// it could not be made. Only the printer's settings are read: nothing is
+// written to it, nor to any file it names.
 QByteArray pdfFor(const ChartSheet &sheet, const QPrinter &printer);
-
-// Prints the sheet on one page, fitted to the page in its orientation: a
-// printer that prints to a file saves the file as saveSheet() does, and a
-// CUPS queue gets it as printQueue::sendToQueue() sends it (this waits for
-// the print server). The reason, when it could not.
-std::optional<QString> printSheet(const ChartSheet &sheet, QPrinter &printer);
 
 } // namespace chartExport

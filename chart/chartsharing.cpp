@@ -102,11 +102,19 @@ void ChartSharingModule::print(QWidget *window, std::function<ChartSheet()> shee
             m_askingPrintServer = false;
             if (!target)
                 return;
-            if (server == printQueue::Server::Silent) {
+            switch (server) {
+            case printQueue::Server::Silent:
                 messageBox::showMessage(target, QMessageBox::Critical,
                                      QStringLiteral("The chart could not be printed: the print server does not answer."));
-            } else {
+                break;
+            case printQueue::Server::Absent:
+                // No print server, no printer: the dialog would offer none.
+                messageBox::showMessage(target, QMessageBox::Critical,
+                                     QStringLiteral("The chart could not be printed: there is no print server."));
+                break;
+            case printQueue::Server::Answers:
                 openPrintDialog(target, sheet);
+                break;
             }
         });
 }
@@ -118,16 +126,18 @@ void ChartSharingModule::openPrintDialog(QWidget *window, const std::function<Ch
     printer.setDocName(QStringLiteral("Vorel Biorhythm Compatibility chart"));
     QPrintDialog dialog(&printer, window);
     dialog.setObjectName(QStringLiteral("dlgPrintChart"));
+    // No "Print to File": Qt's dialog opens the file name typed there itself
+    // before anyone can look at it (following links, making the file,
+    // waiting on a pipe for ever). Save Chart As… writes the PDF instead.
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QPointer<QWidget> target(window);
-    const auto sayWhy = [target](const QString &where, const QString &problem) {
-        messageBox::showMessage(target, QMessageBox::Critical,
-                             QStringLiteral("The chart could not be printed on \"%1\": %2").arg(where, problem));
-    };
+    // Only a print queue is printed on; whatever else the printer may name,
+    // a file above all, is never opened.
     if (printer.outputFormat() != QPrinter::NativeFormat || printer.printerName().isEmpty()) {
-        if (const auto problem = chartExport::printSheet(sheet(), printer))
-            sayWhy(QDir::toNativeSeparators(printer.outputFileName()), *problem);
+        messageBox::showMessage(target, QMessageBox::Critical,
+                             QStringLiteral("The chart could not be printed: no printer was chosen."));
         return;
     }
     // The job goes to the queue from a thread of its own; a queue that does
@@ -138,9 +148,11 @@ void ChartSharingModule::openPrintDialog(QWidget *window, const std::function<Ch
     printQueue::inTheBackground(
         QCoreApplication::instance(),
         [request, pdf] { return printQueue::sendToQueue(request, pdf, printQueue::jobPatience); },
-        [sayWhy, queue](const std::optional<QString> &problem) {
-            if (problem)
-                sayWhy(queue, *problem);
+        [target, queue](const std::optional<QString> &problem) {
+            if (problem) {
+                messageBox::showMessage(target, QMessageBox::Critical,
+                                     QStringLiteral("The chart could not be printed on \"%1\": %2").arg(queue, *problem));
+            }
         });
 }
 

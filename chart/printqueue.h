@@ -27,7 +27,8 @@ class QPrinter;
 namespace printQueue {
 
 // How long the print server is given, in seconds, to answer a question (a
-// server that works answers at once) and to take a job.
+// server that works answers at once) and to take a job: for the whole job,
+// however many requests it takes.
 constexpr int questionPatience = 5;
 constexpr int jobPatience = 30;
 
@@ -51,9 +52,11 @@ struct Request
 
 Request requestFor(const QPrinter &printer);
 
-// Sends `pdf` as one job; nothing when the queue took it, otherwise why not
-// (the print server's words, that it did not answer in `seconds`, or that
-// there was no page: an empty `pdf`).
+// Sends `pdf` as one job within `seconds` in all; nothing when the queue
+// took it, otherwise why not: that the print server stopped answering, that
+// the queue is no longer there, the print server's own words (with the
+// reason a queue that refuses jobs was given), or that there was no page
+// (an empty `pdf`).
 std::optional<QString> sendToQueue(const Request &request, const QByteArray &pdf, int seconds);
 
 // Runs `work` on a thread of its own and hands its result to `done` on the

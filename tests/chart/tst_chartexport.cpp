@@ -24,6 +24,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -42,6 +43,9 @@
 // As Qt's print dialog passes its CUPS choices on: a private header.
 #include <QtPrintSupport/private/qcups_p.h>
 
+#include <cups/cups.h>
+
+#include <chrono>
 #include <condition_variable>
 #include <csignal>
 #include <mutex>
@@ -239,6 +243,95 @@ void saveThrough(QFileDialog *files, const QString &folder, int typeSteps = 0, c
     QMetaObject::invokeMethod(files, &QDialog::accept, Qt::QueuedConnection);
 }
 
+// The test's print server (tests/print/cups.sh) stopped with SIGSTOP for as
+// long as this lives: it takes connections and answers nothing. It goes on
+// again when this goes, or after `most` should the test be held up.
+class StoppedPrintServer
+{
+public:
+    StoppedPrintServer(pid_t server, std::chrono::seconds most)
+        : m_server(server)
+        , m_watchdog([this, most] {
+            std::unique_lock<std::mutex> lock(m_ending);
+            m_ended.wait_for(lock, most, [this] { return m_done; });
+            ::kill(m_server, SIGCONT);
+        })
+    {
+        m_stopped = ::kill(m_server, SIGSTOP) == 0;
+    }
+    ~StoppedPrintServer()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_ending);
+            m_done = true;
+        }
+        m_ended.notify_all();
+        m_watchdog.join();
+    }
+    StoppedPrintServer(const StoppedPrintServer &) = delete;
+    StoppedPrintServer &operator=(const StoppedPrintServer &) = delete;
+
+    bool stopped() const { return m_stopped; }
+
+private:
+    const pid_t m_server;
+    std::mutex m_ending;
+    std::condition_variable m_ended;
+    bool m_done = false;
+    bool m_stopped = false;
+    std::thread m_watchdog;
+};
+
+// The jobs named `name` on `queue` of the test's print server, held or done,
+// each as its attributes' names and values in the print server's words.
+QList<QMap<QByteArray, QString>> jobsNamed(const QString &queue, const QString &name)
+{
+    QList<QMap<QByteArray, QString>> jobs;
+    http_t *http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr);
+    if (!http)
+        return jobs;
+    httpSetTimeout(http, 30, nullptr, nullptr);
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
+                     queue.toUtf8().constData());
+    ipp_t *question = ippNewRequest(IPP_OP_GET_JOBS);
+    ippAddString(question, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(question, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
+    // The jobs' names are shown to their owner alone.
+    ippAddString(question, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    const char *const wanted[] = {"job-id", "job-name", "job-state", "landscape", "orientation-requested"};
+    ippAddStrings(question, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(std::size(wanted)),
+                  nullptr, wanted);
+    ipp_t *answer = cupsDoRequest(http, question, "/");
+    QMap<QByteArray, QString> job;
+    const auto keep = [&] {
+        if (job.value("job-name") == name)
+            jobs.append(job);
+        job.clear();
+    };
+    for (ipp_attribute_t *attribute = ippFirstAttribute(answer); attribute; attribute = ippNextAttribute(answer)) {
+        if (!ippGetName(attribute)) { // between two jobs
+            keep();
+            continue;
+        }
+        if (ippGetGroupTag(attribute) != IPP_TAG_JOB)
+            continue;
+        char value[1024];
+        ippAttributeString(attribute, value, sizeof value);
+        job.insert(ippGetName(attribute), QString::fromUtf8(value));
+    }
+    keep();
+    ippDelete(answer);
+    httpClose(http);
+    return jobs;
+}
+
+// Takes the job with that id off `queue`, done or not.
+void cancelJob(const QString &queue, const QString &id)
+{
+    QProcess::execute(QStringLiteral("cancel"), {QStringLiteral("-x"), queue + QLatin1Char('-') + id});
+}
+
 } // namespace
 
 class TestChartExport : public QObject
@@ -256,6 +349,10 @@ private slots:
     void printedPageIsFitted();
     void printedThroughACupsQueue();
     void dialogsCupsChoicesGoWithTheJob();
+    void orientationGoesWithTheJob_data();
+    void orientationGoesWithTheJob();
+    void anInstancePrintsOnItsQueue();
+    void documentRefusedAtItsEndIsSaid();
     void savedFilesSayWhatTheyAre_data();
     void savedFilesSayWhatTheyAre();
     void failedSavesLeaveNothing_data();
@@ -269,12 +366,12 @@ private slots:
     void saveThroughTheWindow();
     void saveFailureIsReported();
     void strangeNamesStayInTheFolder();
-    void printFailureIsReported();
+    void printingWithoutAPrintServer();
     void saveRefusesAnotherAccountsLink();
-    void printingToAFileKeepsTheEarlierFile_data();
-    void printingToAFileKeepsTheEarlierFile();
+    void printDialogOffersNoFile();
     void printingOnAQueueSaysWhatWentWrong_data();
     void printingOnAQueueSaysWhatWentWrong();
+    void sendingWhileThePrintServerHasStopped();
     void printingWhileThePrintServerHasStopped();
     void legendNamesKeepToTheirColumns_data();
     void legendNamesKeepToTheirColumns();
@@ -308,8 +405,8 @@ ChartSheet TestChartExport::sampleSheet(const CycleView &view) const
 }
 
 // The page as it comes out, made into pixels: the PNG as written (at twice
-// the sheet's size), the SVG drawn, the PDF saved or printed (through Qt
-// Print Support onto paper the sheet's size) rasterised at the sheet's size.
+// the sheet's size), the SVG drawn, the PDF saved or as a print queue gets
+// it (on paper the sheet's size) rasterised at the sheet's size.
 // `scale` says how many pixels a sheet unit became; a null picture when the
 // page did not come out.
 QImage TestChartExport::pageAsPixels(const ChartSheet &sheet, Output output, qreal &scale)
@@ -418,12 +515,16 @@ QString TestChartExport::print(const ChartSheet &sheet, const QPageSize &size, Q
                                const QMarginsF &margins, QPrinter &printer)
 {
     const QString path = m_dir.filePath(QStringLiteral("printed-%1.pdf").arg(++m_printed));
+    // The printer's settings alone, not those of a printer that may be there.
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
     printer.setPageSize(size);
     printer.setPageOrientation(orientation);
     printer.setPageMargins(margins, QPageLayout::Point);
-    return chartExport::printSheet(sheet, printer) ? QString() : path;
+    const QByteArray pdf = chartExport::pdfFor(sheet, printer);
+    QFile file(path);
+    return !pdf.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size() && file.flush()
+        ? path
+        : QString();
 }
 
 // Names with markup, control characters, line breaks, right-to-left text,
@@ -539,7 +640,9 @@ void TestChartExport::printedThroughACupsQueue()
     printer.setDocName(job);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Landscape);
-    QCOMPARE(chartExport::printSheet(sheet, printer), std::nullopt);
+    QCOMPARE(printQueue::sendToQueue(printQueue::requestFor(printer), chartExport::pdfFor(sheet, printer),
+                                     printQueue::jobPatience),
+             std::nullopt);
 
     // CUPS-PDF names the file after the job and writes it last of all.
     QString path;
@@ -614,6 +717,89 @@ void TestChartExport::dialogsCupsChoicesGoWithTheJob()
     };
     QVERIFY(has("number-up", "4"));
     QVERIFY(has("page-set", "odd"));
+}
+
+void TestChartExport::orientationGoesWithTheJob_data()
+{
+    QTest::addColumn<QPageLayout::Orientation>("orientation");
+    QTest::newRow("portrait") << QPageLayout::Portrait;
+    QTest::newRow("landscape") << QPageLayout::Landscape;
+}
+
+// The page's orientation reaches the print server with the job, as the
+// job's attributes there show: landscape only for a landscape page. (The
+// job is held there, not printed.)
+void TestChartExport::orientationGoesWithTheJob()
+{
+    QFETCH(QPageLayout::Orientation, orientation);
+    const QString queue = qEnvironmentVariable("VOREL_CUPS_PRINTER");
+    if (queue.isEmpty())
+        QSKIP("needs a CUPS server; runs as tst_chartexport_on_cups");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(queue);
+    const QString job = QStringLiteral("vorel-%1-%2").arg(QTest::currentDataTag()).arg(QCoreApplication::applicationPid());
+    printer.setDocName(job);
+    printer.setPageOrientation(orientation);
+    printQueue::Request request = printQueue::requestFor(printer);
+    request.options.append(std::pair<QByteArray, QByteArray>("job-hold-until", "indefinite"));
+    QCOMPARE(printQueue::sendToQueue(request, chartExport::pdfFor(sampleSheet(cycleViews::physical()), printer),
+                                     printQueue::jobPatience),
+             std::nullopt);
+    const auto jobs = jobsNamed(queue, job);
+    QCOMPARE(jobs.size(), 1);
+    const auto goes = qScopeGuard([&] { cancelJob(queue, jobs[0].value("job-id")); });
+    const QMap<QByteArray, QString> &attributes = jobs[0];
+    // CUPS keeps the "landscape" option as it came (false unless "true"),
+    // or the orientation asked for in IPP's words.
+    const bool landscape = attributes.value("landscape") == QLatin1String("true")
+        || attributes.value("orientation-requested") == QLatin1String("landscape");
+    QCOMPARE(landscape, orientation == QPageLayout::Landscape);
+}
+
+// A queue's instance ("queue/instance", as lpoptions makes one: the queue
+// with options of its own) is not a queue of the print server: the job goes
+// to the queue itself.
+void TestChartExport::anInstancePrintsOnItsQueue()
+{
+    const QString queue = qEnvironmentVariable("VOREL_CUPS_PRINTER");
+    const QString instance = qEnvironmentVariable("VOREL_CUPS_INSTANCE");
+    if (instance.isEmpty())
+        QSKIP("needs a CUPS server; runs as tst_chartexport_on_cups");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(instance);
+    QCOMPARE(printer.printerName(), instance);
+    QCOMPARE(printer.outputFormat(), QPrinter::NativeFormat);
+    const QString job = QStringLiteral("vorel-instance-%1").arg(QCoreApplication::applicationPid());
+    printer.setDocName(job);
+    printQueue::Request request = printQueue::requestFor(printer);
+    request.options.append(std::pair<QByteArray, QByteArray>("job-hold-until", "indefinite"));
+    QCOMPARE(printQueue::sendToQueue(request, chartExport::pdfFor(sampleSheet(cycleViews::physical()), printer),
+                                     printQueue::jobPatience),
+             std::nullopt);
+    const auto jobs = jobsNamed(queue, job);
+    QCOMPARE(jobs.size(), 1);
+    cancelJob(queue, jobs[0].value("job-id"));
+}
+
+// A queue may take the job and refuse its document only once it has it all
+// (here a printer that takes no PDF): that is said, and the job left
+// without a document is cancelled.
+void TestChartExport::documentRefusedAtItsEndIsSaid()
+{
+    const QString queue = qEnvironmentVariable("VOREL_CUPS_NO_PDF");
+    if (queue.isEmpty())
+        QSKIP("needs a CUPS server; runs as tst_chartexport_on_cups");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(queue);
+    const QString job = QStringLiteral("vorel-refused-%1").arg(QCoreApplication::applicationPid());
+    printer.setDocName(job);
+    const auto problem = printQueue::sendToQueue(
+        printQueue::requestFor(printer), chartExport::pdfFor(sampleSheet(cycleViews::physical()), printer),
+        printQueue::jobPatience);
+    QCOMPARE(problem, QStringLiteral("Unsupported document-format \"application/pdf\"."));
+    const auto jobs = jobsNamed(queue, job);
+    QCOMPARE(jobs.size(), 1);
+    QCOMPARE(jobs[0].value("job-state"), QStringLiteral("canceled"));
 }
 
 void TestChartExport::savedFilesSayWhatTheyAre_data()
@@ -891,29 +1077,25 @@ void TestChartExport::strangeNamesStayInTheFolder()
     QVERIFY(files[0].contains(QString::fromUtf8("\U0001F469\u200D\U0001F4BB")));
 }
 
-// A printer that cannot be written to: the message says so and the window stays.
-void TestChartExport::printFailureIsReported()
+// With no print server there is no printer: the window says so at once,
+// with no print dialog.
+void TestChartExport::printingWithoutAPrintServer()
 {
+    if (printQueue::askPrintServer(printQueue::questionPatience) != printQueue::Server::Absent)
+        QSKIP("a print server answers here");
     ModalWatcher watcher;
-    watcher.dialogHandler = [](QDialog *dialog) {
-        auto *print = qobject_cast<QPrintDialog *>(dialog);
-        if (!print)
-            return dialog->reject();
-        print->printer()->setOutputFormat(QPrinter::PdfFormat);
-        print->printer()->setOutputFileName(QStringLiteral("/proc/chart.pdf"));
-        // Accepted as the dialog's own Print button would, without its
-        // settings taking the place of those just made.
-        print->done(QDialog::Accepted);
+    bool dialogCame = false;
+    watcher.dialogHandler = [&dialogCame](QDialog *dialog) {
+        dialogCame = true;
+        dialog->reject();
     };
     frmBio window(m_state);
     window.show();
     QVERIFY(activateForTest(&window));
     QTest::keySequence(&window, QKeySequence::Print);
-    // The dialog comes once the print server (here, none) has been asked.
     QTRY_COMPARE(watcher.messages.size(), 1);
-    const QStringList texts = watcher.takeTexts();
-    const QString start = QStringLiteral("The chart could not be printed on \"/proc/chart.pdf\": ");
-    QVERIFY2(texts[0].startsWith(start) && texts[0].size() > start.size(), qPrintable(texts[0]));
+    QCOMPARE(watcher.takeTexts(), QStringList{QStringLiteral("The chart could not be printed: there is no print server.")});
+    QVERIFY(!dialogCame);
     QVERIFY(window.isVisible());
 }
 
@@ -1001,66 +1183,68 @@ void TestChartExport::saveRefusesAnotherAccountsLink()
     QVERIFY(window.isVisible());
 }
 
-void TestChartExport::printingToAFileKeepsTheEarlierFile_data()
+// The print dialog offers no printing to a file: Qt's dialog opens the name
+// typed there itself, before the program could look at it (following a
+// link, making the file, waiting on a pipe). Nor is a file the printer
+// names anyway ever opened: only a print queue is printed on.
+void TestChartExport::printDialogOffersNoFile()
 {
-    QTest::addColumn<QString>("fault");
-    QTest::newRow("no room") << "no room";
-    QTest::newRow("another account's link to the user's file") << "link";
-}
-
-// Printing to a file ("Print to File (PDF)" in the print dialog) replaces an
-// earlier file only with a whole new one, never through another account's
-// link, and says why when it cannot.
-void TestChartExport::printingToAFileKeepsTheEarlierFile()
-{
-    QFETCH(QString, fault);
-    const SharedFolders folders;
-    QVERIFY(folders.isValid());
-    QString path = QDir(folders.home()).filePath(QStringLiteral("report.pdf"));
-    QFile earlier(path);
-    QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("%PDF-1.4 an earlier report\n%%EOF\n") > 0);
-    earlier.close();
-    const QByteArray before = readAll(path);
-    QString expected;
-    if (fault == QLatin1String("link")) {
-        const QString link = QDir(folders.shared()).filePath(QStringLiteral("report.pdf"));
-        if (!anotherAccountLinks(path, link))
-            QSKIP("another account's link needs root to make");
-        path = link;
-        expected = QStringLiteral("it is a link that another account made");
-    }
-
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    std::optional<QString> problem;
-    if (fault == QLatin1String("no room")) {
-        const FullDisk full;
-        QVERIFY(full.holds());
-        problem = chartExport::printSheet(sampleSheet(cycleViews::physical()), printer);
-    } else {
-        problem = chartExport::printSheet(sampleSheet(cycleViews::physical()), printer);
-    }
-    QVERIFY(problem.has_value());
-    QVERIFY(!problem->isEmpty());
-    if (!expected.isEmpty())
-        QCOMPARE(*problem, expected);
-    QCOMPARE(readAll(QDir(folders.home()).filePath(QStringLiteral("report.pdf"))), before);
-    QCOMPARE(printer.outputFileName(), path);
+    const QString queue = qEnvironmentVariable("VOREL_CUPS_PRINTER");
+    if (queue.isEmpty())
+        QSKIP("needs a CUPS server, for the print dialog to come; runs as tst_chartexport_on_cups");
+    const QString planted = m_dir.filePath(QStringLiteral("planted.pdf"));
+    ModalWatcher watcher;
+    bool looked = false;
+    watcher.dialogHandler = [&](QDialog *dialog) {
+        auto *print = qobject_cast<QPrintDialog *>(dialog);
+        if (!print)
+            return dialog->reject();
+        // Accepted in the end whatever the checks found, so that the window goes on.
+        const auto accept = qScopeGuard([&] {
+            print->printer()->setOutputFormat(QPrinter::PdfFormat);
+            print->printer()->setOutputFileName(planted);
+            print->done(QDialog::Accepted);
+        });
+        auto *printers = childNamed<QComboBox>(print, "printers");
+        QVERIFY(printers);
+        QStringList offered;
+        for (int i = 0; i < printers->count(); ++i)
+            offered << printers->itemText(i);
+        QVERIFY2(offered.contains(queue), qPrintable(offered.join(QLatin1String(", "))));
+        QVERIFY2(!offered.contains(QStringLiteral("Print to File (PDF)")), qPrintable(offered.join(QLatin1String(", "))));
+        for (const char *name : {"filename", "fileBrowser"}) {
+            auto *widget = childNamed<QWidget>(print, name);
+            QVERIFY2(!widget || !widget->isVisible(), name);
+        }
+        looked = true;
+    };
+    frmBio window(m_state);
+    window.show();
+    QVERIFY(activateForTest(&window));
+    QTest::keySequence(&window, QKeySequence::Print);
+    QTRY_COMPARE_WITH_TIMEOUT(watcher.messages.size(), 1, 30000);
+    QVERIFY(looked);
+    QCOMPARE(watcher.takeTexts(), QStringList{QStringLiteral("The chart could not be printed: no printer was chosen.")});
+    QVERIFY(!QFileInfo::exists(planted));
+    QVERIFY(window.isVisible());
 }
 
 void TestChartExport::printingOnAQueueSaysWhatWentWrong_data()
 {
     QTest::addColumn<QString>("what");
-    QTest::newRow("a queue that rejects jobs") << "rejecting";
-    QTest::newRow("a queue deleted while the dialog was open") << "gone";
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a queue that rejects jobs")
+        << "rejecting" << "Destination \"VorelRejecting\" is not accepting jobs: kept shut by the test";
+    QTest::newRow("a queue deleted while the dialog was open")
+        << "gone" << "there is no longer a printer named \"VorelGone\"";
 }
 
 // Printed through the window on a real CUPS queue that does not take the
-// job: the window says so, with the print server's reason.
+// job: the window says so, with the true reason.
 void TestChartExport::printingOnAQueueSaysWhatWentWrong()
 {
     QFETCH(QString, what);
+    QFETCH(QString, reason);
     const QString queue = qEnvironmentVariable(what == QLatin1String("gone") ? "VOREL_CUPS_GONE" : "VOREL_CUPS_REJECTING");
     if (queue.isEmpty())
         QSKIP("needs a CUPS server; runs as tst_chartexport_on_cups");
@@ -1079,10 +1263,36 @@ void TestChartExport::printingOnAQueueSaysWhatWentWrong()
     QVERIFY(activateForTest(&window));
     QTest::keySequence(&window, QKeySequence::Print);
     QTRY_COMPARE_WITH_TIMEOUT(watcher.messages.size(), 1, 60000);
-    const QString text = watcher.takeTexts().constFirst();
-    const QString start = QStringLiteral("The chart could not be printed on \"%1\": ").arg(queue);
-    QVERIFY2(text.startsWith(start) && text.size() > start.size(), qPrintable(text));
+    QCOMPARE(watcher.takeTexts(),
+             QStringList{QStringLiteral("The chart could not be printed on \"%1\": %2").arg(queue, reason)});
     QVERIFY(window.isVisible());
+}
+
+// A job sent while the print server has stopped (it takes connections and
+// answers nothing) gives up once its time is up, for the whole job however
+// many requests it took, and says why. Three seconds here; libcups notices a
+// request's time is up within a fraction of a second, so well within three
+// times that (and any start-up) the answer is there.
+void TestChartExport::sendingWhileThePrintServerHasStopped()
+{
+    const qint64 server = qEnvironmentVariable("VOREL_CUPSD_PID").toLongLong();
+    const QString queue = qEnvironmentVariable("VOREL_CUPS_PRINTER");
+    if (server <= 0 || queue.isEmpty())
+        QSKIP("needs a CUPS server; runs as tst_chartexport_on_cups");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(queue);
+    printer.setDocName(QStringLiteral("vorel-stopped-%1").arg(QCoreApplication::applicationPid()));
+    const printQueue::Request request = printQueue::requestFor(printer);
+    const QByteArray pdf = chartExport::pdfFor(sampleSheet(cycleViews::physical()), printer);
+    constexpr int limit = 3;
+    const StoppedPrintServer stopped(pid_t(server), std::chrono::seconds(60));
+    QVERIFY(stopped.stopped());
+    QElapsedTimer took;
+    took.start();
+    const auto problem = printQueue::sendToQueue(request, pdf, limit);
+    const qint64 seconds = took.elapsed() / 1000;
+    QCOMPARE(problem, QStringLiteral("the print server stopped answering"));
+    QVERIFY2(seconds <= 3 * limit + 5, qPrintable(QStringLiteral("%1 s").arg(seconds)));
 }
 
 // While the print server has stopped (it takes questions and answers none),
@@ -1093,25 +1303,8 @@ void TestChartExport::printingWhileThePrintServerHasStopped()
     const qint64 server = qEnvironmentVariable("VOREL_CUPSD_PID").toLongLong();
     if (server <= 0)
         QSKIP("needs a CUPS server; runs as tst_chartexport_on_cups");
-    // The server goes on again when the test ends, or after two minutes
-    // should the test be held up.
-    std::mutex ending;
-    std::condition_variable ended;
-    bool done = false;
-    std::thread watchdog([&] {
-        std::unique_lock<std::mutex> lock(ending);
-        ended.wait_for(lock, std::chrono::minutes(2), [&] { return done; });
-        ::kill(pid_t(server), SIGCONT);
-    });
-    const auto goOn = qScopeGuard([&] {
-        {
-            const std::lock_guard<std::mutex> lock(ending);
-            done = true;
-        }
-        ended.notify_all();
-        watchdog.join();
-    });
-    QCOMPARE(::kill(pid_t(server), SIGSTOP), 0);
+    const StoppedPrintServer stopped(pid_t(server), std::chrono::minutes(2));
+    QVERIFY(stopped.stopped());
 
     ModalWatcher watcher;
     watcher.dialogHandler = [](QDialog *dialog) { dialog->reject(); };
