@@ -546,8 +546,8 @@ void TestProcesses::worksDespiteFaults_data()
     QTest::newRow("no file may grow (ulimit -f 0)") << "file-size-limit";
 }
 
-// Under each fault the program starts, works and ends as always; links open
-// nothing and say nothing when there is no browser.
+// Under each fault the program starts, works and ends as always; with no
+// browser, a page that could not be opened is said.
 void TestProcesses::worksDespiteFaults()
 {
     QFETCH(QString, fault);
@@ -593,8 +593,9 @@ void TestProcesses::worksDespiteFaults()
         return;
     if (fault == QLatin1String("no-browser")) {
         pressKeys(firstWindowOf(*program, mainCaption), {QStringLiteral("alt+d")});
-        QTest::qWait(500);
-        QCOMPARE(windowsOf(*program, messageCaption), QStringList());
+        QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*program, messageCaption).size(), 1, patience);
+        pressKeys(firstWindowOf(*program, messageCaption), {QStringLiteral("Return")});
+        QTRY_COMPARE_WITH_TIMEOUT(windowsOf(*program, messageCaption).size(), 0, patience);
     }
     exitThroughTheExitWindow(program);
     if (fault == QLatin1String("no-home")) {
