@@ -63,6 +63,34 @@ void drawOptionCircle(const QStyleOption *option, QPainter *painter)
     painter->restore();
 }
 
+// A check box drawn as the option circles are: its frame in the text's
+// colour (a style's own light grey frame stands too little from white), the
+// check mark in the field's text colour.
+void drawCheckBox(const QStyleOption *option, QPainter *painter)
+{
+    const qreal width = lineWidth(painter);
+    const qreal side = std::min(option->rect.width(), option->rect.height());
+    QRectF box(QPointF(), QSizeF(side, side));
+    box.moveCenter(QRectF(option->rect).center());
+    const QPalette &palette = option->palette;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(QPen(palette.color(QPalette::WindowText), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter->setBrush(palette.color(option->state & QStyle::State_Sunken ? QPalette::Button : QPalette::Base));
+    painter->drawRect(box.adjusted(width / 2, width / 2, -width / 2, -width / 2));
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setPen(QPen(palette.color(QPalette::Text), std::max(width, side / 8), Qt::SolidLine, Qt::RoundCap,
+                         Qt::RoundJoin));
+    const auto at = [&box](qreal x, qreal y) { return box.topLeft() + QPointF(x * box.width(), y * box.height()); };
+    if (option->state & QStyle::State_On) {
+        const QPointF tick[] = {at(0.22, 0.52), at(0.42, 0.72), at(0.78, 0.28)};
+        painter->drawPolyline(tick, int(std::size(tick)));
+    } else if (option->state & QStyle::State_NoChange) {
+        painter->drawLine(at(0.25, 0.5), at(0.75, 0.5));
+    }
+    painter->restore();
+}
+
 } // namespace
 
 ProgramStyle::ProgramStyle()
@@ -82,6 +110,9 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *o
         return;
     case PE_IndicatorRadioButton:
         drawOptionCircle(option, painter);
+        return;
+    case PE_IndicatorCheckBox:
+        drawCheckBox(option, painter);
         return;
     default:
         QProxyStyle::drawPrimitive(element, option, painter, widget);

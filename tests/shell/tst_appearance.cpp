@@ -29,6 +29,7 @@
 #include <QScrollArea>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QStyleOptionComboBox>
 #include <QStyle>
@@ -296,8 +297,9 @@ void TestAppearance::windowsFitTheScreen()
 
 // What a user must tell apart stands at least 3:1 from what lies behind it,
 // measured in the active windows as drawn: the option circles and their dot
-// on the option's face, the date pickers' arrows in their box, the day lines
-// on the white canvas and beside the black axis, and each control's focus mark.
+// on the option's face, the exit window's check box and its mark, the date
+// pickers' arrows in their box, the day lines on the white canvas and beside
+// the black axis, and each control's focus mark.
 void TestAppearance::marksStandOut()
 {
     modBiorhythm::SharedState state;
@@ -361,6 +363,16 @@ void TestAppearance::marksStandOut()
 
     frmNagScreen2 exitWindow;
     showActive(&exitWindow);
+    auto *check = exitWindow.findChild<QCheckBox *>(QStringLiteral("Check1"));
+    QStyleOptionButton checkOption;
+    checkOption.initFrom(check);
+    const QRect box = check->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &checkOption, check);
+    const qreal side = box.height() * check->devicePixelRatioF();
+    const QImage unchecked = drawn(check);
+    // A frame at least as long as the box is high, a mark a quarter as wide.
+    QVERIFY(pixelsStandingOut(unchecked, box, commonestColour(unchecked, check->rect())) >= side);
+    QVERIFY(pixelsChangedBy(check, [check] { check->setChecked(true); }) >= side * side / 16);
+    check->setChecked(false);
     checkFocusMarks(&exitWindow);
 }
 
