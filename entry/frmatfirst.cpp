@@ -244,8 +244,11 @@ void frmAtFirst::buildMenus()
 
 void frmAtFirst::orderTabs()
 {
+    // The branding offer, a link, comes last; the co-branding one lies
+    // under it, out of sight, and is no Tab stop.
+    lblCobrand->setFocusPolicy(Qt::NoFocus);
     QWidget *const order[] = {
-        txtVisitorName, dtpDob, Picture1, optMale, optFemale, dtpReportDate, cmdSave, cmdSubmit,
+        txtVisitorName, dtpDob, Picture1, optMale, optFemale, dtpReportDate, cmdSave, cmdSubmit, lblFullBrand,
     };
     for (size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);

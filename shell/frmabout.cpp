@@ -89,6 +89,10 @@ frmAbout::frmAbout(QWidget *parent)
     cmdOK->setGeometry(twipsRect(5745, 3000, 1260, 345));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    // The links come after OK, which has the focus.
+    QWidget::setTabOrder(cmdOK, lblHomePage);
+    QWidget::setTabOrder(lblHomePage, lblCobrand);
+    cmdOK->setFocus();
 
     windowChrome::centreOnScreen(this);
 }

@@ -165,6 +165,7 @@ frmNagScreen2::frmNagScreen2(QWidget *parent)
     QWidget::setTabOrder(cmdSubmit, txtEmail);
     QWidget::setTabOrder(txtEmail, txtFriendEmail);
     QWidget::setTabOrder(txtFriendEmail, txtFriendName);
+    QWidget::setTabOrder(txtFriendName, lblGoToHome);
     cmdClose->setFocus();
 
     connect(Check1, &QCheckBox::clicked, this, &frmNagScreen2::Check1_Click);

@@ -59,6 +59,7 @@ QAccessibleInterface *accessibleClickLabel(const QString &className, QObject *ob
 ClickLabel::ClickLabel(QWidget *parent)
     : QLabel(parent)
 {
+    setFocusPolicy(Qt::StrongFocus);
     installAccessibleFactory<accessibleClickLabel>();
 }
 
@@ -102,10 +103,14 @@ void ClickLabel::paintEvent(QPaintEvent *event)
     QLabel::paintEvent(event);
     if (!hasFocus())
         return;
+    // Two rings, the outer on the label's edge: a label sized to its text
+    // has the text up to its edges, where one ring would run over it.
     QStylePainter painter(this);
     QStyleOptionFocusRect option;
     option.initFrom(this);
-    option.rect = contentsRect().adjusted(1, 1, -1, -1);
     option.backgroundColor = palette().color(backgroundRole());
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+    for (const QRect &ring : {rect(), rect().adjusted(1, 1, -1, -1)}) {
+        option.rect = ring;
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+    }
 }

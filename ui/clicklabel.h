@@ -4,9 +4,10 @@
 #include <QLabel>
 
 // A label that acts on a click: the link labels and the colour swatch.
-// When it takes the keyboard focus, Space and Enter act as a click and a
-// focus rectangle shows where the focus is. Assistive technology sees it as
-// a link (or, where set, a button) named by its text, with a press action.
+// It is a Tab stop (the windows put their links after their designed tab
+// order); when it has the keyboard focus, Space and Enter act as a click and
+// a focus rectangle shows where the focus is. Assistive technology sees it
+// as a link (or, where set, a button) named by its text, with a press action.
 class ClickLabel : public QLabel
 {
     Q_OBJECT

@@ -743,7 +743,8 @@ void TestEntryWindow::noTabStopIsOutOfSight()
         }
         return seen;
     };
-    const QSet<QString> shown{"txtVisitorName", "dtpDob", "Picture1", "option", "dtpReportDate", "cmdSubmit"};
+    const QSet<QString> shown{"txtVisitorName", "dtpDob",    "Picture1",    "option",
+                              "dtpReportDate",  "cmdSubmit", "lblFullBrand"};
     entry.next()->setFocus();
     QCOMPARE(stops(), shown);
 
@@ -752,7 +753,7 @@ void TestEntryWindow::noTabStopIsOutOfSight()
     entry.enterPerson(QStringLiteral("Bob"), "optMale", QColor(Qt::blue));
     QCOMPARE(entry.window->focusWidget(), entry.viewResult());
     entry.activate();
-    const QSet<QString> ready{"txtVisitorName", "dtpDob", "Picture1", "option", "dtpReportDate", "cmdSave"};
+    const QSet<QString> ready{"txtVisitorName", "dtpDob", "Picture1", "option", "dtpReportDate", "cmdSave", "lblFullBrand"};
     QCOMPARE(stops(), ready);
 }
 

@@ -35,6 +35,7 @@ def day(date):
 # releases (a push button is "button" from at-spi2-core 2.52 on).
 BUTTON = Atspi.role_get_name(Atspi.Role.PUSH_BUTTON)
 SPIN_BUTTON = Atspi.role_get_name(Atspi.Role.SPIN_BUTTON)
+LINK = Atspi.role_get_name(Atspi.Role.LINK)
 
 
 def control(name, role, value):
@@ -62,8 +63,9 @@ STEPS = [
     ("enters the first person", ["Return"],
      ["You have already entered the details for 1 Person(s). You are yet to enter the details for 1 Person(s)."],
      []),
-    ("the next stop is the name again", ["Tab"], ["Person's Name text"],
+    ("the next stop is the branding offer, a link", ["Tab"], [f"Click here for more details. {LINK}"],
      ["Show Bio Pie Chart", "Back", "Select All", "Save Information"]),
+    ("and then the name again", ["Tab"], ["Person's Name text"], []),
     ("types the second name", ["type:Ben"], [], []),
     ("goes to the colour", ["Tab", "Tab", "Tab", "Tab"], [f"Color #FFC706 {BUTTON}"], []),
     ("opens the colour chooser", ["space"], ["Select Color dialog"], []),
@@ -73,8 +75,9 @@ STEPS = [
      ["You have already entered the details for 2 Person(s). You are yet to enter the details for 0 Person(s).",
       f"View Result {BUTTON}"],
      []),
-    ("the stop after View Result is the name", ["Tab"], ["Person's Name text"],
+    ("the stop after View Result is the branding offer", ["Tab"], [f"Click here for more details. {LINK}"],
      [f"Next {BUTTON}", "Show Bio Pie Chart"]),
+    ("and then the name", ["Tab"], ["Person's Name text"], []),
     # The chart: what it shows is said as it comes up and as it changes.
     ("views the result", ["alt+v"],
      ["Physical Compatibility ", "Emotional Compatibility ", "Intellectual Compatibility ",
@@ -101,7 +104,9 @@ STEPS = [
     ("types it", ["type:ben@example.org"], [], []),
     ("goes to the friend's name", ["Tab"], ["Friend's Name text"], []),
     ("types it", ["type:Ben"], [], []),
-    ("the next stop is Exit", ["Tab"], [f"Exit {BUTTON}"], ["Your Message"]),
+    ("the next stop is the link to the maker's site", ["Tab"], [f"Click Here To Visit Halvex Softwares {LINK}"],
+     ["Your Message"]),
+    ("and then Exit", ["Tab"], [f"Exit {BUTTON}"], []),
 ]
 
 

@@ -141,7 +141,7 @@ void TestExitWindow::tabOrder()
     ExitFixture exit;
     QStringList order;
     QWidget *current = exit.get("cmdClose");
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 8; ++i) {
         current = current->nextInFocusChain();
         while (!(current->focusPolicy() & Qt::TabFocus) || !current->isVisibleTo(exit.window.get()))
             current = current->nextInFocusChain();
@@ -149,7 +149,7 @@ void TestExitWindow::tabOrder()
     }
     // The message box below the frame is never seen, so Tab passes it by.
     QCOMPARE(order, (QStringList{"Check1", "txtName", "cmdSubmit", "txtEmail", "txtFriendEmail", "txtFriendName",
-                                 "cmdClose"}));
+                                 "lblGoToHome", "cmdClose"}));
 }
 
 // Each box shows its placeholder until it is used (the rule itself is the

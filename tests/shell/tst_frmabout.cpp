@@ -1,6 +1,7 @@
 #include "shell/frmabout.h"
 #include "support/layoutchecks.h"
 #include "support/modalwatcher.h"
+#include "support/platformtraits.h"
 #include "support/urlcatcher.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ private slots:
     void closesOnEnterEscAndOk_data();
     void closesOnEnterEscAndOk();
     void linksKeepItOpen();
+    void linksAreReachedFromTheKeyboard();
 };
 
 void TestAbout::window()
@@ -79,6 +81,31 @@ void TestAbout::linksKeepItOpen()
     about.show();
     QTest::mouseClick(about.findChild<QWidget *>(QStringLiteral("lblHomePage")), Qt::LeftButton);
     QTest::mouseClick(about.findChild<QWidget *>(QStringLiteral("lblCobrand")), Qt::LeftButton);
+    QCOMPARE(catcher.addresses(), (QStringList{"https://www.halvexsoftwares.com/vorel-biorhythm/ssd.php?page=home-page",
+                                        "https://www.halvexsoftwares.com/vorel-biorhythm/ssd.php?page=fully-branded"}));
+    QVERIFY(about.isVisible());
+}
+
+// The keyboard starts on OK (Enter closes); Tab then reaches each link, which
+// opens its page on Enter or Space, About staying open.
+void TestAbout::linksAreReachedFromTheKeyboard()
+{
+    UrlCatcher catcher;
+    frmAbout about;
+    about.show();
+    setActiveWindowForTest(&about);
+    QVERIFY(QTest::qWaitForWindowActive(&about));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdOK"));
+    QStringList stops;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        stops << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(stops, (QStringList{"lblHomePage", "lblCobrand", "cmdOK"}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(catcher.addresses(), (QStringList{"https://www.halvexsoftwares.com/vorel-biorhythm/ssd.php?page=home-page",
                                         "https://www.halvexsoftwares.com/vorel-biorhythm/ssd.php?page=fully-branded"}));
     QVERIFY(about.isVisible());
