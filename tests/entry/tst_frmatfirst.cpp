@@ -175,6 +175,7 @@ private slots:
     void screenReadersHearEachStep();
     void datesAreToldAsTheyChange_data();
     void datesAreToldAsTheyChange();
+    void pickerTextForEverySpan();
     void hiddenButtons_data();
     void hiddenButtons();
     void backClosesTheWindow();
@@ -810,6 +811,24 @@ void TestEntryWindow::datesAreToldAsTheyChange()
     QVERIFY(events.values(picker).contains(double(date.toJulianDay())));
     // The calendar is made only when it is dropped down.
     QVERIFY(!picker->findChild<QWidget *>(QStringLiteral("qt_datetimedit_calendar")));
+}
+
+// A screen reader reads the picker's date by spans (a character, a word, a
+// line); every span, to the end as well (-1), is the date's own text.
+void TestEntryWindow::pickerTextForEverySpan()
+{
+    EntryFixture entry;
+    auto *picker = entry.get<QDateEdit>("dtpDob");
+    picker->setDate(QDate(1980, 5, 17));
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(picker)->textInterface();
+    QVERIFY(text);
+    const QString shown = picker->text();
+    QCOMPARE(text->characterCount(), int(shown.size()));
+    for (int start = 0; start <= shown.size(); ++start) {
+        QCOMPARE(text->text(start, -1), shown.mid(start));
+        for (int end = start; end <= shown.size(); ++end)
+            QCOMPARE(text->text(start, end), shown.mid(start, end - start));
+    }
 }
 
 void TestEntryWindow::hiddenButtons_data()
