@@ -492,6 +492,11 @@ void frmBio::changeEvent(QEvent *event)
     if (event->type() != QEvent::ActivationChange || !isActiveWindow() || m_announced)
         return;
     m_announced = true;
+    QMetaObject::invokeMethod(this, &frmBio::sayTheResult, Qt::QueuedConnection);
+}
+
+void frmBio::sayTheResult()
+{
     QStringList summary;
     for (const QLabel *caption : lblPercentage) {
         if (!caption->text().isEmpty())

@@ -69,6 +69,7 @@ private:
     void ShowCycleView(const CycleView &view);
     void showTargetDate();
     void describeChart(const CycleView &view);
+    void sayTheResult();
     void moveTargetDays(modBiorhythm::DayStep step);
     void cmdBack_Click();
     void clearPersons();
