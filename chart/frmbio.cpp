@@ -218,10 +218,7 @@ frmBio::frmBio(modBiorhythm::SharedState &state, QWidget *parent)
         {cmdPhysical, cycleViews::physical}, {cmdEmotional, cycleViews::emotional},
         {cmdIntellectual, cycleViews::intellectual}};
     for (const auto &[button, view] : viewButtons) {
-        connect(button, &QPushButton::clicked, this, [this, view = view] {
-            ShowCycleView(view());
-            m_announcer->say(picBiorhythm->accessibleDescription());
-        });
+        connect(button, &QPushButton::clicked, this, [this, view = view] { chooseView(view(), Through::Keys); });
     }
     connect(cmdBack, &QPushButton::clicked, this, &frmBio::cmdBack_Click);
 
@@ -235,12 +232,13 @@ void frmBio::buildMenus()
 {
     QMenu *mnuFile = named(menuBar()->addMenu(QStringLiteral("&File")), "mnuFile");
     QMenu *mnuRun = named(mnuFile->addMenu(QStringLiteral("Create Biorythm Chart")), "mnuRun");
-    const std::pair<const char *, QPushButton *> views[] = {
-        {"Physical", cmdPhysical}, {"Emotional", cmdEmotional}, {"Intellectual", cmdIntellectual}};
-    for (const auto &[caption, button] : views) {
+    const std::pair<const char *, const CycleView &(*)()> views[] = {
+        {"Physical", cycleViews::physical}, {"Emotional", cycleViews::emotional},
+        {"Intellectual", cycleViews::intellectual}};
+    for (const auto &[caption, view] : views) {
         QAction *entry = mnuRun->addAction(QLatin1String(caption));
         entry->setObjectName(QStringLiteral("mnu") + QLatin1String(caption));
-        connect(entry, &QAction::triggered, button, &QPushButton::click);
+        connect(entry, &QAction::triggered, this, [this, view = view] { chooseView(view(), Through::Menu); });
     }
     named(mnuFile->addSeparator(), "mnuSeparator1");
     QAction *mnuBack = named(mnuFile->addAction(QStringLiteral("Back")), "mnuBack");
@@ -385,13 +383,32 @@ void frmBio::describeChart(const CycleView &view)
 
 void frmBio::moveTargetDays(modBiorhythm::DayStep step)
 {
+    const QString before = picBiorhythm->accessibleDescription();
     modBiorhythm::moveReportDates(m_state, step, modBiorhythm::toDaySerial(QDate::currentDate()));
     // The view clears the canvas again; a view of no known name leaves it blank.
     picBiorhythm->clear();
     if (const CycleView *view = cycleViews::named(m_state.currentView))
         ShowCycleView(*view);
     PositionGrid();
-    m_announcer->say(picBiorhythm->accessibleDescription());
+    tellWhatTheChartShows(before, Through::Keys);
+}
+
+void frmBio::chooseView(const CycleView &view, Through way)
+{
+    const QString before = picBiorhythm->accessibleDescription();
+    ShowCycleView(view);
+    tellWhatTheChartShows(before, way);
+}
+
+// Said once: a screen reader reads the focused chart's new description
+// itself, and reads the focused control again as a menu closes; only
+// otherwise does the announcer say it.
+void frmBio::tellWhatTheChartShows(const QString &before, Through way)
+{
+    const QString now = picBiorhythm->accessibleDescription();
+    if (picBiorhythm->hasFocus() && (way == Through::Menu || now != before))
+        return;
+    m_announcer->say(now);
 }
 
 void frmBio::buildShareActions()

@@ -71,6 +71,10 @@ private:
     void describeChart(const CycleView &view);
     void sayTheResult();
     void moveTargetDays(modBiorhythm::DayStep step);
+    // How the user asked for a change: by a key or button, or from a menu.
+    enum class Through { Keys, Menu };
+    void chooseView(const CycleView &view, Through way);
+    void tellWhatTheChartShows(const QString &before, Through way);
     void cmdBack_Click();
     void clearPersons();
 

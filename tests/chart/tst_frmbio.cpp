@@ -134,6 +134,8 @@ private slots:
     void focusStartsOnTheViewShown_data();
     void focusStartsOnTheViewShown();
     void screenReadersHearWhatChanges();
+    void changesOfTheFocusedChartAreSaidOnce_data();
+    void changesOfTheFocusedChartAreSaidOnce();
     void chartIsOneTabStop();
 
     void views_data();
@@ -383,6 +385,51 @@ void TestChartWindow::screenReadersHearWhatChanges()
     QVERIFY(activateForTest(chart.window.get()));
     QTest::qWait(50);
     QCOMPARE(events.notifications().size(), qsizetype(std::size(steps)) + 1);
+}
+
+void TestChartWindow::changesOfTheFocusedChartAreSaidOnce_data()
+{
+    // With the chart focused: what is done, and whether the announcer says
+    // the chart (otherwise the screen reader reads the focused chart's new
+    // description, or reads the chart again as the menu closes).
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("announced");
+    QTest::newRow("another view from the menu") << "mnuEmotional" << false;
+    QTest::newRow("the same view from the menu") << "mnuPhysical" << false;
+    QTest::newRow("another view by its key") << "alt+E" << false;
+    QTest::newRow("the next day by its button") << "cmdNextDay" << false;
+    QTest::newRow("back to today by Escape") << "Escape" << false;
+    QTest::newRow("the same view by its button") << "cmdPhysical" << true;
+}
+
+void TestChartWindow::changesOfTheFocusedChartAreSaidOnce()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, announced);
+    AccessibleEvents events;
+    ChartFixture chart;
+    QVERIFY(activateForTest(chart.window.get()));
+    QTRY_COMPARE(events.notifications().size(), 1); // the result, as the window comes up
+    QWidget *canvas = chart.get(QStringLiteral("picBiorhythm"));
+    canvas->setFocus(Qt::TabFocusReason);
+    const QString before = canvas->accessibleDescription();
+    if (how.startsWith(QLatin1String("mnu")))
+        chart.window->findChild<QAction *>(how)->trigger();
+    else if (how == QLatin1String("alt+E"))
+        QTest::keyClick(chart.window.get(), Qt::Key_E, Qt::AltModifier);
+    else if (how == QLatin1String("Escape"))
+        QTest::keyClick(canvas, Qt::Key_Escape);
+    else
+        chart.click(qPrintable(how));
+    // Escape presses Today as a click shows, over a tenth of a second.
+    QTest::qWait(300);
+    QCOMPARE(events.notifications().size(), announced ? 2 : 1);
+    if (announced)
+        QCOMPARE(events.notifications().constLast(), canvas->accessibleDescription());
+    // Said by the chart: its description changed, or the menu's closing has
+    // it read again.
+    QVERIFY(announced || how.startsWith(QLatin1String("mnu")) || canvas->accessibleDescription() != before);
+    QCOMPARE(QApplication::focusWidget(), canvas);
 }
 
 // Tab stops on the chart after ">", where a screen reader reads it whole:
