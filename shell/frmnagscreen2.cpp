@@ -4,6 +4,7 @@
 #include "shell/modtellafriend.h"
 #include "state/titles.h"
 #include "ui/accessiblefactory.h"
+#include "ui/announcer.h"
 #include "ui/clicklabel.h"
 #include "ui/formstyle.h"
 #include "ui/limitedtext.h"
@@ -76,6 +77,7 @@ frmNagScreen2::frmNagScreen2(QWidget *parent)
     , Frame6(named(new QGroupBox(m_client), "Frame6"))
     , Label3(named(new QLabel(Frame6), "Label3"))
     , lblGoToHome(named(new ClickLabel(Frame6), "lblGoToHome"))
+    , m_announcer(new Announcer(m_client))
 {
     installAccessibleFactory<accessibleExitWindow>();
     setObjectName(QStringLiteral("frmNagScreen2"));
@@ -182,10 +184,24 @@ frmNagScreen2::frmNagScreen2(QWidget *parent)
 
 void frmNagScreen2::comeUp()
 {
+    renewForScreenReaders(this);
+    m_promotionToSay = true;
     show();
     raise();
     activateWindow();
     cmdClose->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+// Said once the window's activation and focus have been told: a screen
+// reader passes over what comes in the flood of events as a window comes up.
+void frmNagScreen2::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !m_promotionToSay)
+        return;
+    m_promotionToSay = false;
+    QMetaObject::invokeMethod(
+        this, [this] { m_announcer->say(Label2->text()); }, Qt::QueuedConnection);
 }
 
 void frmNagScreen2::load()

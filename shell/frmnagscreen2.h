@@ -12,6 +12,7 @@
 
 #include <array>
 
+class Announcer;
 class ClickLabel;
 class QCheckBox;
 class QGroupBox;
@@ -36,7 +37,8 @@ public:
 
     // Shows the window in front of every other and gives it the keyboard,
     // on "E&xit": the main window has just gone, and a person must be able
-    // to leave with the keyboard alone.
+    // to leave with the keyboard alone. Once it is active, a screen reader
+    // is told its promotional text.
     void comeUp();
 
 signals:
@@ -44,6 +46,7 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -69,4 +72,6 @@ private:
     QGroupBox *const Frame6;
     QLabel *const Label3;
     ClickLabel *const lblGoToHome;
+    Announcer *const m_announcer;
+    bool m_promotionToSay = false;
 };

@@ -45,6 +45,26 @@ void Announcer::say(const QString &text)
 #endif
 }
 
+void renewForScreenReaders(QWidget *window)
+{
+    if (!QAccessible::isActive())
+        return;
+    // Parents before their children, as findChildren() lists them.
+    const QList<QWidget *> controls = window->findChildren<QWidget *>();
+    for (QWidget *control : controls) {
+        QAccessibleEvent retired(control, QAccessible::ObjectDestroyed);
+        QAccessible::updateAccessibility(&retired);
+    }
+    for (QWidget *control : controls) {
+        if (QAccessibleInterface *old = QAccessible::queryAccessibleInterface(control))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    }
+    for (QWidget *control : controls) {
+        QAccessibleEvent made(control, QAccessible::ObjectCreated);
+        QAccessible::updateAccessibility(&made);
+    }
+}
+
 void tellFocusAgain(QWidget *widget)
 {
     if (!QAccessible::isActive())

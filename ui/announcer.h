@@ -24,6 +24,12 @@ protected:
     void hideEvent(QHideEvent *event) override;
 };
 
+// Has a screen reader look afresh at the controls of `window`, which it may
+// have looked at while the window was hidden: it keeps what it saw (not
+// visible), and Qt, as the window shows, tells it only that each control is
+// now showing. Each control is retired for the screen reader and made anew.
+void renewForScreenReaders(QWidget *window);
+
 // Tells a screen reader again that `widget` has the focus, once the events
 // waiting now have been handled, if it has it then. For when a popup over
 // its window (a menu, a calendar) has gone: the focus never left the window,

@@ -23,7 +23,8 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
-SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*?)' ?\{")
+# Orca's line of speech: the text, then its voice (flat review gives a list).
+SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*?)' ?\[?\{")
 TODAY = datetime.date.today()
 
 
@@ -43,6 +44,15 @@ def control(name, role, value):
     before the role, Orca 48 after it."""
     value, role = re.escape(value), re.escape(role)
     return re.compile(rf"{re.escape(name)} (?:{value} {role}|{role} {value})")
+
+
+def twice(phrase):
+    """Heard twice over: a phrase that must be said once."""
+    return re.compile(f"{re.escape(phrase)}.*{re.escape(phrase)}")
+
+
+# The exit window's promotional text is one of four, chosen as it loads.
+PROMOTION = re.compile(r"Halvex Softwares (?:forum|discussion forum|community)")
 
 
 # Each step: what the user does, the keys ("type:" text or xdotool key
@@ -84,6 +94,11 @@ STEPS = [
       f"Physical cycle around {day(TODAY)}: Ada in #", "Ben in #", f"Physical {BUTTON}"],
      ["Day line", "-100%"]),
     ("goes back to the chart", ["shift+Tab"], ["Biorhythm chart", f"Physical cycle around {day(TODAY)}"], []),
+    # Chosen from the menu with the chart focused: said once.
+    ("the intellectual view from the menu", ["alt+f", "Right", "Down", "Down", "Return"],
+     [f"Intellectual cycle around {day(TODAY)}"], [twice("Intellectual cycle around")]),
+    ("the physical view again", ["alt+f", "Right", "Return"],
+     [f"Physical cycle around {day(TODAY)}"], [twice("Physical cycle around")]),
     ("goes back to the next day's button", ["shift+Tab"], [f"Next day {BUTTON}"], []),
     ("a day later", ["space"], [f"Physical cycle around {day(TODAY + datetime.timedelta(days=1))}"], []),
     ("the emotional view by its key", ["alt+e"],
@@ -111,7 +126,13 @@ STEPS = [
       f"Physical cycle around {day(TODAY)}: Cy in #", "Di in #"],
      []),
     ("leaves by File, Exit", ["alt+f", "Up", "Return"],
-     ["Vorel Biorhythm Compatibility v1.20", f"Exit {BUTTON}"], []),
+     ["Vorel Biorhythm Compatibility v1.20", f"Exit {BUTTON}", PROMOTION], []),
+    # The whole window by flat review (the numeric keypad's review keys),
+    # though it was made hidden as the chart came.
+    ("reviews it from the top", ["Insert+KP_Home"], ["Vorel Biorhythm Compatibility v1.20"], []),
+    ("reads it line by line", ["KP_Page_Up"] * 7,
+     [PROMOTION, "Visit Halvex Softwares now for more programs", "Exit", "Your Name", "Friend's Email Address",
+      "Refer A Friend Now", "Click Here To Visit Halvex Softwares"], []),
     # The exit window's form, box by box.
     ("goes to the invitation", ["Tab"], ["Visit Halvex Softwares now for more programs check box"], []),
     ("goes to the first box", ["Tab"], ["Your Name text"], []),

@@ -1,4 +1,5 @@
 #include "shell/frmnagscreen2.h"
+#include "support/accessibleevents.h"
 #include "support/children.h"
 #include "state/textlimit.h"
 #include "support/layoutchecks.h"
@@ -92,6 +93,7 @@ private slots:
     void longTextInEveryBox();
     void links();
     void exitAndCloseBox();
+    void promotionIsSaidAsItComesUp();
 };
 
 void TestExitWindow::window()
@@ -341,6 +343,24 @@ void TestExitWindow::exitAndCloseBox()
     QTRY_COMPARE(exitRequested.size(), 1);
     exit.window->close();
     QCOMPARE(exitRequested.size(), 2);
+}
+
+// As it comes up, a screen reader is told the promotional text, which no
+// focused control says; once, not again each time the window is activated.
+void TestExitWindow::promotionIsSaidAsItComesUp()
+{
+    AccessibleEvents events;
+    frmNagScreen2 window;
+    window.comeUp();
+    QVERIFY(activateForTest(&window));
+    const QString promotion = window.findChild<QLabel *>(QStringLiteral("Label2"))->text();
+    QTRY_COMPARE(events.notifications(), QStringList{promotion});
+    QCOMPARE(QApplication::focusWidget(), window.findChild<QPushButton *>(QStringLiteral("cmdClose")));
+    window.hide();
+    window.show();
+    QVERIFY(activateForTest(&window));
+    QTest::qWait(50);
+    QCOMPARE(events.notifications(), QStringList{promotion});
 }
 
 QTEST_MAIN(TestExitWindow)
