@@ -8,6 +8,8 @@
 #   x11      an X server (Xvfb) and nothing else
 #   mutter   Xvfb with GNOME's window manager, under a session bus
 #   openbox  Xvfb with openbox, under a session bus
+#   xfwm4    Xvfb with Xfce's window manager (no compositor), under a
+#            session bus
 #   weston   weston's headless Wayland compositor (QT_QPA_PLATFORM=wayland)
 #   mutter-wayland
 #            GNOME's compositor, headless, on Wayland only, under a session
@@ -117,6 +119,13 @@ openbox)
     openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
     pids="$! $pids"
     await_window_manager openbox
+    ;;
+xfwm4)
+    start_x
+    start_bus
+    xfwm4 --compositor=off --sm-client-disable >"$scratch/xfwm4.log" 2>&1 &
+    pids="$! $pids"
+    await_window_manager xfwm4
     ;;
 weston)
     : "${XDG_RUNTIME_DIR:?weston needs a runtime folder}"
