@@ -988,7 +988,10 @@ void TestOwnFiles::fileSwappedAfterItWasLookedAtIsNotRead()
     const QString other = QDir(m_folder).filePath(QStringLiteral("other.ini"));
     writeFile(path, "[Settings]\nKEY=LOOKED AT\n");
     writeFile(other, "[Settings]\nKEY=SWAPPED IN\n");
-    StoppedProbe probe(QDir(m_folder).filePath(QStringLiteral("trace")), QStringLiteral("%%stat"), path,
+    // The calls that look at a path (whichever this processor has), not at a
+    // descriptor: the file opened is looked at too, by fstat.
+    const QString lookedAt = QStringLiteral("?lstat,?newfstatat,?fstatat64,?statx");
+    StoppedProbe probe(QDir(m_folder).filePath(QStringLiteral("trace")), lookedAt, path,
                        {QStringLiteral("read"), path});
     QVERIFY2(probe.waitUntilStopped(), "the settings were not looked at");
     QVERIFY(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()) == 0);
