@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 #include <QSettings>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <deque>
@@ -13,6 +14,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace ownFiles {
 
@@ -117,6 +119,7 @@ Place reach(const QString &path, LastLink lastLink, MissingFolders missing)
     for (const QByteArray &name : QFile::encodeName(QFileInfo(path).absoluteFilePath()).split('/'))
         names.push_back(name);
     int links = 0;
+    int made = 0;
     // A link's target takes its place in the walk: its names come first.
     const auto follow = [&](const QByteArray &name) -> std::optional<QString> {
         if (++links > maxLinks)
@@ -155,7 +158,7 @@ Place reach(const QString &path, LastLink lastLink, MissingFolders missing)
         }
         if (name != "..") {
             if (::fstatat(folder.get(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
-                if (errno != ENOENT || missing == MissingFolders::Fail)
+                if (errno != ENOENT || missing == MissingFolders::Fail || ++made > maxLinks)
                     return failed(qt_error_string(errno));
                 if (::mkdirat(folder.get(), name.constData(), 0777) != 0 && errno != EEXIST)
                     return failed(qt_error_string(errno));
