@@ -55,6 +55,30 @@ def twice(phrase):
 PROMOTION = re.compile(r"Halvex Softwares (?:forum|discussion forum|community)")
 
 
+def another_round(first, second):
+    """From the chart, back to the entry window, two persons more (the
+    second with the next colour) and their result."""
+    return [
+        ("goes back", ["alt+b"], ["Person's Name text"], []),
+        (f"types {first}", [f"type:{first}"], [], []),
+        ("goes to the sex", ["Tab"] * 5, ["Male", "not selected radio button"], []),
+        ("chooses it", ["space"], ["selected"], []),
+        ("goes to Next", ["Tab"] * 4, [f"Next {BUTTON}"], []),
+        (f"enters {first}", ["Return"], ["You have already entered the details for 1 Person(s)."], []),
+        ("goes to the name", ["Tab", "Tab"], ["Person's Name text"], []),
+        (f"types {second}", [f"type:{second}"], [], []),
+        ("goes to the colour", ["Tab"] * 4, [f"Color #FFC706 {BUTTON}"], []),
+        ("opens the colour chooser", ["space"], ["Select Color dialog"], []),
+        ("takes the next basic colour", ["Right", "Return"], ["Color #", BUTTON], []),
+        ("goes to Next", ["Tab"] * 5, [f"Next {BUTTON}"], []),
+        (f"enters {second}", ["Return"], [f"View Result {BUTTON}"], []),
+        ("views their result", ["alt+v"],
+         ["Physical Compatibility ", "Emotional Compatibility ", "Intellectual Compatibility ",
+          f"Physical cycle around {day(TODAY)}: {first} in #", f"{second} in #"],
+         []),
+    ]
+
+
 # Each step: what the user does, the keys ("type:" text or xdotool key
 # names), the phrases that must be heard, the phrases that must not be.
 STEPS = [
@@ -106,25 +130,10 @@ STEPS = [
     ("back to today", ["Escape"], [f"Emotional cycle around {day(TODAY)}"], []),
     ("the chart's context menu", ["shift+F10"], ["Copy Chart"], []),
     ("closes it", ["Escape"], [], []),
-    # A second round: the result is heard again, however many windows came
-    # and went before it.
-    ("goes back", ["alt+b"], ["Person's Name text"], []),
-    ("types a third name", ["type:Cy"], [], []),
-    ("goes to the sex", ["Tab", "Tab", "Tab", "Tab", "Tab"], ["Male", "not selected radio button"], []),
-    ("chooses it", ["space"], ["selected"], []),
-    ("goes to Next", ["Tab", "Tab", "Tab", "Tab"], [f"Next {BUTTON}"], []),
-    ("enters the third person", ["Return"], ["You have already entered the details for 1 Person(s)."], []),
-    ("goes to the name", ["Tab", "Tab"], ["Person's Name text"], []),
-    ("types the fourth name", ["type:Di"], [], []),
-    ("goes to the colour", ["Tab", "Tab", "Tab", "Tab"], [f"Color #FFC706 {BUTTON}"], []),
-    ("opens the colour chooser", ["space"], ["Select Color dialog"], []),
-    ("takes the next basic colour", ["Right", "Return"], ["Color #", BUTTON], []),
-    ("goes to Next", ["Tab", "Tab", "Tab", "Tab", "Tab"], [f"Next {BUTTON}"], []),
-    ("enters the fourth person", ["Return"], [f"View Result {BUTTON}"], []),
-    ("views the result again", ["alt+v"],
-     ["Physical Compatibility ", "Emotional Compatibility ", "Intellectual Compatibility ",
-      f"Physical cycle around {day(TODAY)}: Cy in #", "Di in #"],
-     []),
+    # More rounds: the result is heard again, however many windows came and
+    # went before it.
+    *another_round("Cy", "Di"),
+    *another_round("Eve", "Fay"),
     ("leaves by File, Exit", ["alt+f", "Up", "Return"],
      ["Vorel Biorhythm Compatibility v1.20", f"Exit {BUTTON}", PROMOTION], []),
     # The whole window by flat review (the numeric keypad's review keys),
