@@ -10,7 +10,12 @@
 #   openbox  Xvfb with openbox, under a session bus
 #   xfwm4    Xvfb with Xfce's window manager (no compositor), under a
 #            session bus
+#   kwin     Xvfb with KDE's window manager (kwin_x11, no compositor), under
+#            a session bus
 #   weston   weston's headless Wayland compositor (QT_QPA_PLATFORM=wayland)
+#   kwin-wayland
+#            KDE's compositor with its virtual back end, on Wayland only,
+#            under a session bus (QT_QPA_PLATFORM=wayland)
 #   mutter-wayland
 #            GNOME's compositor, headless, on Wayland only, under a session
 #            bus (QT_QPA_PLATFORM=wayland)
@@ -127,6 +132,14 @@ xfwm4)
     pids="$! $pids"
     await_window_manager xfwm4
     ;;
+kwin)
+    start_x
+    start_bus
+    # No compositor: Xvfb has no OpenGL to compose with.
+    KWIN_COMPOSE=N QT_QPA_PLATFORM=xcb kwin_x11 --replace >"$scratch/kwin.log" 2>&1 &
+    pids="$! $pids"
+    await_window_manager kwin
+    ;;
 weston)
     : "${XDG_RUNTIME_DIR:?weston needs a runtime folder}"
     socket=vorel-weston-$$
@@ -137,6 +150,24 @@ weston)
     QT_QPA_PLATFORM=wayland
     export WAYLAND_DISPLAY QT_QPA_PLATFORM
     unset DISPLAY
+    ;;
+kwin-wayland)
+    : "${XDG_RUNTIME_DIR:?kwin needs a runtime folder}"
+    unset DISPLAY
+    start_bus
+    socket=vorel-kwin-$$
+    # A copy of KWin: the installed program carries a file capability that a
+    # container may refuse to run. Its Qt platform plugin loads only into a
+    # program of that name.
+    mkdir "$scratch/kwin"
+    cp "$(command -v kwin_wayland)" "$scratch/kwin/kwin_wayland"
+    "$scratch/kwin/kwin_wayland" --virtual --width 1280 --height 1024 --socket "$socket" --no-lockscreen \
+        --no-global-shortcuts >"$scratch/kwin.log" 2>&1 &
+    pids="$! $pids"
+    await '[ -S "$XDG_RUNTIME_DIR/$socket" ]' "kwin"
+    WAYLAND_DISPLAY=$socket
+    QT_QPA_PLATFORM=wayland
+    export WAYLAND_DISPLAY QT_QPA_PLATFORM
     ;;
 mutter-wayland)
     : "${XDG_RUNTIME_DIR:?mutter needs a runtime folder}"

@@ -372,7 +372,8 @@ void TestEndToEnd::checkFixedAndPlaced(const QString &window, bool atTheTop)
     QVERIFY2(allowed.contains(QLatin1String("_NET_WM_ACTION_CLOSE")), qPrintable(allowed));
     QVERIFY2(!allowed.contains(QLatin1String("_NET_WM_ACTION_MAXIMIZE")), qPrintable(allowed));
     QVERIFY2(!allowed.contains(QLatin1String("_NET_WM_ACTION_RESIZE")), qPrintable(allowed));
-    if (m_windowManager != QLatin1String("Openbox"))
+    // Openbox and KWin offer minimise whatever a program asks.
+    if (m_windowManager != QLatin1String("Openbox") && m_windowManager != QLatin1String("KWin"))
         QVERIFY2(!allowed.contains(QLatin1String("_NET_WM_ACTION_MINIMIZE")), qPrintable(allowed));
 }
 
