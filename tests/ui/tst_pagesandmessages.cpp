@@ -109,9 +109,10 @@ void TestPagesAndMessages::pageNoBrowserCanOpenIsSaid()
         qputenv("BROWSER", browser);
 
     QVERIFY(!opened);
+    QCOMPARE(watcher.messages.size(), 1);
+    QCOMPARE(watcher.messages.constFirst().icon, QMessageBox::Warning);
     QCOMPARE(watcher.takeTexts(), QStringList{QStringLiteral("No web browser could open ")
                                               + webPages::pageAddress(QStringLiteral("donate")).toString()});
-    QCOMPARE(watcher.messages.constFirst().icon, QMessageBox::Warning);
     QVERIFY(selection.testFlag(Qt::TextSelectableByKeyboard));
     QVERIFY(selection.testFlag(Qt::TextSelectableByMouse));
 }
