@@ -401,12 +401,14 @@ void frmBio::chooseView(const CycleView &view, Through way)
 }
 
 // Said once: a screen reader reads the focused chart's new description
-// itself, and reads the focused control again as a menu closes; only
-// otherwise does the announcer say it.
+// itself, so the announcer says it only otherwise. After a menu, the
+// screen reader reads the focused chart again as the menu closes, before or
+// after the change as it happens (Orca 48 under load read the old one and
+// then not the new): the announcer says it then too.
 void frmBio::tellWhatTheChartShows(const QString &before, Through way)
 {
     const QString now = picBiorhythm->accessibleDescription();
-    if (picBiorhythm->hasFocus() && (way == Through::Menu || now != before))
+    if (picBiorhythm->hasFocus() && way == Through::Keys && now != before)
         return;
     m_announcer->say(now);
 }

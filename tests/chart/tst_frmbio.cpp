@@ -391,11 +391,12 @@ void TestChartWindow::changesOfTheFocusedChartAreSaidOnce_data()
 {
     // With the chart focused: what is done, and whether the announcer says
     // the chart (otherwise the screen reader reads the focused chart's new
-    // description, or reads the chart again as the menu closes).
+    // description; after a menu it may have read the chart before the
+    // change).
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("announced");
-    QTest::newRow("another view from the menu") << "mnuEmotional" << false;
-    QTest::newRow("the same view from the menu") << "mnuPhysical" << false;
+    QTest::newRow("another view from the menu") << "mnuEmotional" << true;
+    QTest::newRow("the same view from the menu") << "mnuPhysical" << true;
     QTest::newRow("another view by its key") << "alt+E" << false;
     QTest::newRow("the next day by its button") << "cmdNextDay" << false;
     QTest::newRow("back to today by Escape") << "Escape" << false;
@@ -426,9 +427,8 @@ void TestChartWindow::changesOfTheFocusedChartAreSaidOnce()
     QCOMPARE(events.notifications().size(), announced ? 2 : 1);
     if (announced)
         QCOMPARE(events.notifications().constLast(), canvas->accessibleDescription());
-    // Said by the chart: its description changed, or the menu's closing has
-    // it read again.
-    QVERIFY(announced || how.startsWith(QLatin1String("mnu")) || canvas->accessibleDescription() != before);
+    // Said by the chart: its description changed.
+    QVERIFY(announced || canvas->accessibleDescription() != before);
     QCOMPARE(QApplication::focusWidget(), canvas);
 }
 
