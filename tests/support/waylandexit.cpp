@@ -1,18 +1,16 @@
 // Linked into every test that runs on Wayland: a test whose results are all
 // in ends within seconds, even where Qt's Wayland client cannot end.
 //
-// Qt 6.4's Wayland client can deadlock as the application ends: the main
-// thread waits for the event thread to stop, while the event thread waits in
-// wl_display_read_events() for a read the main thread will never make. The
+// Qt's Wayland client can deadlock as the application ends (6.4 often, 6.8
+// seldom: once in a day of runs here): the main thread waits for the event
+// thread to stop, while the event thread waits in wl_display_read_events()
+// for a read the main thread will never make. The
 // test has printed its results by then and would hang until ctest's limit.
 // As the application starts to end, a watchdog is armed: if the process is
 // still there after a while, it says so and exits with Qt Test's own status.
 // (The leak checker of the sanitizer build then does not run for that test.)
 
 #include <QGuiApplication>
-
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-
 #include <QtTest/private/qtestlog_p.h>
 
 #include <algorithm>
@@ -45,5 +43,3 @@ void armWatchdogAtTheEnd()
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(armWatchdogAtTheEnd)
-
-#endif
